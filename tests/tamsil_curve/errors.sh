@@ -1,0 +1,33 @@
+#!/bin/sh
+# tamsil_curve's failures: message on standard error and the documented status.
+#   errors.sh <tamsil_curve> <examples/data>
+prog=$1 data=$2
+work=$(mktemp -d) || exit 1
+trap 'rm -rf "$work"' EXIT
+fail=0
+# expect <status> <text in stderr> <args...>
+expect() {
+  want=$1 text=$2; shift 2
+  "$prog" "$@" > "$work/out" 2> "$work/err"; got=$?
+  if [ "$got" != "$want" ] || ! grep -q -- "$text" "$work/err"; then
+    echo "FAIL: tamsil_curve $* -> status $got (want $want), stderr:"; cat "$work/err"; fail=1
+  fi
+}
+printf '>a\nACGTACGTAC\n>b\nACGT\n' > "$work/two.fa"
+printf 'not fasta\n' > "$work/bad.fa"
+expect 1 usage
+expect 1 "invalid value of -w" -w 0 "$data/genome.fasta"
+expect 3 "cannot open the matrix" -m "$work/none" "$data/genome.fasta"
+expect 2 "cannot open" -a -m "$data/Matrix" "$work/missing.fa"
+expect 2 "directory" -a -m "$data/Matrix" "$work"
+expect 2 "no FASTA record" -a -m "$data/Matrix" "$work/bad.fa"
+expect 1 "several records" -a -m "$data/Matrix" "$work/two.fa"
+expect 2 "no record c" -a -m "$data/Matrix" -r c "$work/two.fa"
+expect 2 "shorter than the window" -a -m "$data/Matrix" -r a "$work/two.fa"
+"$prog" -a -m "$data/Matrix" "$data/genome.fasta" > /dev/full 2> "$work/err"
+[ $? = 2 ] && grep -q "cannot write" "$work/err" || { echo "FAIL: write error not reported"; fail=1; }
+# A whole run: rows every 12 nt from 49, eight columns.
+"$prog" -a -m "$data/Matrix" "$data/genome.fasta" > "$work/curve" 2> "$work/err" || { echo "FAIL: run"; fail=1; }
+awk -F '\t' 'NF != 8 || $1 != 49 + 12 * (NR - 1) { bad = 1 } END { exit bad }' "$work/curve" \
+  || { echo "FAIL: row layout"; fail=1; }
+exit $fail
