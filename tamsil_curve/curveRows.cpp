@@ -4,16 +4,9 @@
 #include <cmath>
 #include <deque>
 
-#include "proba.h"
 
 namespace {
 
-// Posterior of a coding hypothesis against the non-coding one alone, from
-// the difference of their log10 likelihoods (finite for any difference).
-float sAgainstNonCoding(double codingLog, double nonCodingLog, double prior) {
-  const double odds = (nonCodingLog + std::log10(1.0 - prior)) - (codingLog + std::log10(prior));
-  return static_cast<float>(1.0 / (1.0 + std::pow(10.0, odds)));
-}
 
 void sSpreadColumn(std::vector<CurveRow> *rows, int f, int spread) {
   const int n = static_cast<int>(rows->size());
@@ -33,15 +26,25 @@ void sSpreadColumn(std::vector<CurveRow> *rows, int f, int spread) {
 
 }  // namespace
 
+// odds[h] = the prior odds of coding times the likelihood ratio of frame h
+// against non-coding. A frame's value is its posterior against non-coding
+// alone, odds / (1 + odds); the non-coding value is the seven-way posterior
+// with the prior shared among the six frames, 1 / (1 + sum(odds) / 6). An
+// infinite or zero odds gives 1 or 0, never a division by zero.
 CurveRow WindowRow(const CodingScan &scan, int from, int to, double prior) {
+  static const double kLn10 = std::log(10.0);
   double L[kScanHypotheses];
   WindowLikelihoods(scan, from, to, L);
+  const double logPriorOdds = std::log10(prior / (1.0 - prior));
   CurveRow row;
   row.position = 0;
-  for (int h = 0; h < 6; ++h) row.frame[h] = sAgainstNonCoding(L[h], L[kNonCodingHypothesis], prior);
-  double P[kHypotheses];
-  ProbaBayes(L, prior, P);
-  row.nonCoding = static_cast<float>(P[6]);
+  double oddsSum = 0.0;
+  for (int h = 0; h < 6; ++h) {
+    const double odds = std::exp((L[h] - L[kNonCodingHypothesis] + logPriorOdds) * kLn10);
+    row.frame[h] = std::isinf(odds) ? 1.0f : static_cast<float>(odds / (1.0 + odds));
+    oddsSum += odds;
+  }
+  row.nonCoding = static_cast<float>(1.0 / (1.0 + oddsSum / 6.0));
   return row;
 }
 

@@ -12,7 +12,8 @@ struct GenomeRecord {
 };
 
 // Reads every record of the file. On failure returns false with a message in
-// *error (unreadable file, no record, a record that cannot be held).
+// *error (unreadable file or directory, no record, text before the first
+// header, a record that cannot be held, a non-letter residue, a repeated id).
 bool LoadGenomeRecords(const char *path, std::vector<GenomeRecord> *records, std::string *error);
 
 // The record of that id, or null.
