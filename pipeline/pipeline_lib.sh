@@ -135,8 +135,8 @@ obtain_matrix() {
     [ -f "$opt_matrix" ] && [ -r "$opt_matrix" ] || fail "cannot read the matrix $opt_matrix"
     cp "$opt_matrix" "$m"
   else
-    awk 'FNR == 1 && /^>/ { print; next } { print }' "$outdir"/work/*/genome.fasta > "$outdir/work/all_records.fasta"
-    step "" train "$here/tamsil_train" -g "$outdir/work/all_records.fasta" -o "$m"
+    cat "$outdir"/work/*/genome.fasta > "$outdir/work/all_records.fasta"
+    step "" train "$here/tamsil_train" -g "$outdir/work/all_records.fasta" "$m"
   fi
   # A text matrix begins with its version word and a blank, a binary one with NUL padding.
   matrix_flags=()
