@@ -16,7 +16,8 @@ help_text() {
   usage
   cat <<TXT
 
-Finds frameshifted genes in a bacterial genome from its FASTA file alone.
+Finds frameshifted genes in a bacterial genome from its FASTA file alone
+(plain or gzip-compressed, one or several records).
 OUTDIR (created; refused when it exists and is not empty, unless --force)
 receives frameshifts.tsv, frameshifts.gff3, genes.gff3, genes.fna,
 proteins.faa, notes.txt, trevane/<record>.raw.txt and .html, and every
@@ -123,8 +124,10 @@ step() {
 # (id, safe id, length).
 split_records() {
   local t0; t0=$(now)
-  awk -v work="$outdir/work" -f "$share/split_records.awk" "$genome" > "$outdir/work/records.tsv" \
-    || fail "cannot read the records of $genome"
+  local reader=(cat)
+  case "$genome" in *.gz) reader=(gzip -dc) ;; esac
+  "${reader[@]}" "$genome" | awk -v work="$outdir/work" -f "$share/split_records.awk" > "$outdir/work/records.tsv" \
+    && [ "${PIPESTATUS[0]}" -eq 0 ] || fail "cannot read the records of $genome"
   [ -s "$outdir/work/records.tsv" ] || fail "no FASTA record in $genome"
   say "$(wc -l < "$outdir/work/records.tsv") record(s) in $genome ($(elapsed_since "$t0") s)"
 }
@@ -200,7 +203,9 @@ candidate_chain() {
   awk 'NF { print $0, 1 }' restat_list.txt > tagged_list.txt
   step "$rec" pelcor_filter_bis "$here/pelcor_filter_bis" tagged_list.txt genome.fasta "${filter[@]}" > filtered_cds.txt
   step "$rec" pelcor_stat "$here/pelcor_stat" curve.txt precds_strand.txt genome.fasta > start_stats.txt
-  grep '^>' filtered_cds.txt > filtered_headers.txt || true
+  # trevane's lookups walk its filtered list in increasing begin; the filter
+  # writes it by the chosen start, which a moved start puts out of that order.
+  { grep '^>' filtered_cds.txt || true; } | sort -s -k2,2n > filtered_headers.txt
 }
 
 frameshifts() {
