@@ -7,9 +7,10 @@
 #include <vector>
 
 #include "memoryAllocation.h"
-#include "trevaneCompute.h"
+#include "trevaneCodingMap.h"
 #include "trevaneLoadFromFile.h"
 #include "trevaneReport.h"
+#include "trevaneWalk.h"
 
 namespace {
 
