@@ -32,17 +32,6 @@ struct CDS {
     std::vector<POSITION> pos;
 };
 
-// Runs `work`; an exhausted memory ends the process with `message`.
-template <typename Work>
-auto orFail(const char* message, Work work) -> decltype(work())
-{
-    try {
-        return work();
-    } catch (const std::bad_alloc&) {
-        allocationFailure(message);
-    }
-}
-
 // Appends `c` to `text`; the string grows by doubling through reallocString,
 // so appending one character at a time stays linear.
 inline void appendChar(std::string& text, char c)

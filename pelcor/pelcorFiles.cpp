@@ -2,8 +2,11 @@
 
 #include <cstdio>
 
+#include "inputFile.h"
+#include "output.h"
+
 bool read_file(const std::string& path, std::string& content) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
+  std::FILE* file = common::openInputFile(path.c_str());
   if (file == nullptr) return false;
   content.clear();
   char block[65536];
@@ -49,7 +52,7 @@ void flush_output(std::string& buffer) {
 }
 
 bool finish_output() {
-  if (std::fflush(stdout) == 0 && std::ferror(stdout) == 0) return true;
+  if (common::standardOutputWritten()) return true;
   std::fputs("Error while writing the standard output\n", stderr);
   return false;
 }

@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -12,7 +11,9 @@
 
 #include "codage.h"
 #include "fasta.h"
+#include "integerText.h"
 #include "matrix.h"
+#include "output.h"
 #include "proba.h"
 
 namespace {
@@ -103,13 +104,7 @@ void sUsage() {
 // Reads a decimal integer as "%d" does (leading white space, optional sign,
 // at least one digit, anything after ignored); values past the int range
 // are held at its bounds, so that the range checks reject them.
-bool sScanNumber(const char *text, int *value) {
-  char *end = nullptr;
-  const long number = std::strtol(text, &end, 10);
-  if (end == text) return false;
-  *value = static_cast<int>(std::min<long>(std::max<long>(number, INT_MIN), INT_MAX));
-  return true;
-}
+bool sScanNumber(const char *text, int *value) { return common::readClampedInt(text, *value); }
 
 int sCheckSettings(const Settings &set) {
   int errors = 0;
@@ -266,7 +261,7 @@ int main(int argc, char **argv) {
   FreeFastaSequence(seq);
   delete mat;
   // Scores that could not be written (a full disk) are a failure, not a run.
-  if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
+  if (!common::standardOutputWritten()) {
     Erreur("cannot write the scores on standard output", 0);
     return 1;
   }

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "outOfMemory.h"
+
 // Wherever six values are held per reading frame, index 0..5 stands for the
 // frames +1, +2, +3, -1, -2, -3.
 
@@ -132,5 +134,13 @@ int freeAll(BK& bk, PK& pk, CDS& cds, CDSBEFOREFILTER& cdsBeforeFilter, RES& res
 
 // Prints `message` on standard error and ends the process with status 1.
 [[noreturn]] void allocationFailure(const std::string& message);
+
+// Runs `work` and returns what it returns; an exhausted memory ends the
+// process with `message`.
+template <typename Work>
+auto orFail(const char* message, Work work) -> decltype(work())
+{
+    return common::orOnOutOfMemory(work, [message] { allocationFailure(message); });
+}
 
 #endif
