@@ -85,7 +85,7 @@ int printCds(const GENOME& genome, const CDS& cds)
         }
     }
     // The record always ends with a line feed of its own, even after a full
-    // line (an empty line then).
+    // line (an empty line then): deliberate (see docs/compatibility.md).
     text += '\n';
     writeOut(text);
     return 1;

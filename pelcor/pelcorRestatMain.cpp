@@ -9,6 +9,7 @@
 
 int main(int argc, char** argv) {
   if (argc != 11 && argc != 9) {
+    // The usage names pelcor_stat, as it always has (see docs/compatibility.md).
     std::fputs("Usage pelcor_stat <curve_file> <precds_file> <fasta_file> <liste_start> "
                "<liste_start_> PROBA_REAJUST PROBA_REAJUST_diff SURE L_PRO L_SUR\n",
                stderr);

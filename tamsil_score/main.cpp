@@ -107,6 +107,8 @@ void sUsage() {
 // are held at its bounds, so that the range checks reject them.
 bool sScanNumber(const char *text, int *value) { return common::readClampedInt(text, *value); }
 
+// The threshold messages name -o and -O, though the options are -t and -T,
+// as they always have (see docs/compatibility.md).
 int sCheckSettings(const Settings &set) {
   int errors = 0;
   if (set.prior < 1 || set.prior > 99) {

@@ -24,6 +24,9 @@ struct PKelement {
 // CDS of frame index f covers the position. Element k describes position k + 1.
 using BKelement = std::uint8_t;
 
+// The CDS records hold every column of their files; the analysis reads only
+// label, begin, end and frame. The other fields are loaded and kept for the
+// diagnostic dumps and callers of the library.
 struct CDSelement {
     std::string label;
     int begin;
@@ -124,7 +127,9 @@ RES& allocRes(RES& res);
 RES& allocResElement(RES& res);
 RES& reallocResElement(RES& res, int count);
 
-// Release a list's elements and the strings they own; return 1.
+// Release a list's elements and the strings they own; return 1. Kept for
+// callers of the library: trevane keeps its records until it exits and calls
+// none of them.
 int freeBk(BK& bk);
 int freePk(PK& pk);
 int freeCds(CDS& cds);

@@ -47,6 +47,10 @@ struct CdsIndex {
 };
 CdsIndex indexCds(const CDS& cds);
 
+// As in a scan of the list, its last element is seen only as the successor of
+// another and its first only as a predecessor: deliberate
+// (see docs/compatibility.md).
+
 // The CDS of frame index `frame` containing `posNuc` (begin <= posNuc < end),
 // or the empty record.
 cdsRes getCdsInfo(const CdsIndex& cds, int posNuc, int frame);

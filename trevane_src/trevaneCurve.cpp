@@ -9,7 +9,9 @@ float computeMean(const PK& pk, int frame, int nbElement, int fw)
     float sum = 0;
     int count = 0;
     if (isDirect(frame)) {
-        // The last three rows of the curve never enter a direct window.
+        // The last three rows of the curve never enter a direct window:
+        // deliberate, the stored reports of earlier runs rely on the means
+        // this gives (see docs/compatibility.md).
         for (int n = nbElement; n + 1 < last - 1 && pk.n[n].posNuc <= anchor + fw; n++) {
             sum += pk.n[n].probaCodage[frame];
             count++;

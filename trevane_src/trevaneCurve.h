@@ -15,7 +15,9 @@ float computeMean(const PK& pk, int frame, int nbElement, int fw);
 int stretchStopRow(const PK& pk, int frame, int i, float ftgm, int direction);
 
 // Position where the coding stretch that starts at row `i` ends: the position
-// of stretchStopRow walking forward (Plus) or backward (Minus).
+// of stretchStopRow walking forward (Plus) or backward (Minus). The walk
+// reaches the same positions through codingStretchEnd; these stay for the
+// tests' literal walk and callers of the library.
 int checkProbabilityCodagePlus(const PK& pk, int frame, int i, float ftgm);
 int checkProbabilityCodageMinus(const PK& pk, int frame, int i, float ftgm);
 

@@ -13,7 +13,9 @@ int lastIndex(const List& list)
     return std::min(list.nb, static_cast<int>(list.n.size()) - 1);
 }
 
-// Frame number to frame index; any number outside the six is read as -3.
+// Frame number to frame index; any number outside the six is read as -3:
+// deliberate, candidate lists with a frame 0 or 4 are read that way by
+// every earlier run (see docs/compatibility.md).
 inline int frame2c(int frame)
 {
     switch (frame) {

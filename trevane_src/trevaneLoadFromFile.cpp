@@ -13,6 +13,8 @@ namespace {
 
 [[noreturn]] void cannotOpen(const std::string& filename)
 {
+    // "/n" rather than a line end: the message as scripts around trevane
+    // know it (see docs/compatibility.md).
     std::fprintf(stderr, "Can't open file : %s/n", filename.c_str());
     std::exit(1);
 }

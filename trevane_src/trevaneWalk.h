@@ -20,7 +20,9 @@ RES& affectOnlypcodResults(RES& res, const PK& pk, const cdsRes& cdsL, const cds
 int checkOtherFrame(const BK& bk, const PK& pk, int frame, int posNuc, int i, int fw,
                     float ftgm);
 
-// The frameshift results of one curve, in walk order.
+// The frameshift results of one curve, in walk order. `cdsBeforeFilter` is
+// not read (the map `bk` already holds what the walk needs of it); the
+// parameter stays for callers of the library.
 RES determineFrameShift(const PK& pk, const BK& bk, const CDSBEFOREFILTER& cdsBeforeFilter,
                         const CDS& cds, int fw, int fstep, float ftgm);
 
