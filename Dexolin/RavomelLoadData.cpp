@@ -1,6 +1,7 @@
 #include "RavomelLoadData.h"
 
 #include "getElementFromString.h"
+#include "lineReader.h"
 
 #include <string_view>
 #include <vector>
@@ -9,15 +10,11 @@ namespace dexolin {
 
 bool readLine(std::FILE* in, std::string& line)
 {
-    line.clear();
-    int c;
-    while ((c = std::getc(in)) != EOF) {
-        appendChar(line, static_cast<char>(c));
-        if (c == '\n') return true;
-    }
-    if (line.empty()) return false;
-    appendChar(line, '\n');
-    return true;
+    return orFail("\n erreur de reallocation memoire de la ligne lue\n", [&] {
+        if (!common::readLine(in, line)) return false;
+        line.push_back('\n');
+        return true;
+    });
 }
 
 CDS& loadDataFromLine(const std::string& line, CDS& cds)

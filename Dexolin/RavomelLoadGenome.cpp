@@ -2,53 +2,32 @@
 
 #include <array>
 #include <cstdlib>
+#include <string>
+
+#include "genomeFasta.h"
 
 namespace dexolin {
 
 namespace {
 
-using LetterMap = std::array<char, 256>;
+// Letters of the direct strand: upper case, N for anything but A, C, G, T.
+const std::array<char, 256> directLetter = common::letterMap("AaCcGgTt", "AACCGGTT");
 
-LetterMap makeLetterMap(const char* from, const char* to)
-{
-    LetterMap map;
-    map.fill('N');
-    for (int k = 0; from[k] != '\0'; ++k) map[static_cast<unsigned char>(from[k])] = to[k];
-    return map;
-}
+constexpr std::size_t kFlushSize = 1 << 16;
 
-const LetterMap directLetter = makeLetterMap("AaCcGgTt", "AACCGGTT");
-const LetterMap complementLetter = makeLetterMap("AaCcGgTt", "TTGGCCAA");
-
-const int lineWidth = 60;
-
-// Collects the letters of one record and writes them 60 to a line.
-struct LineWriter {
-    char text[lineWidth + 1];
-    int filled = 0;
-};
-
-void putLetter(LineWriter& writer, char letter)
-{
-    writer.text[writer.filled++] = letter;
-    if (writer.filled == lineWidth) {
-        writer.text[lineWidth] = '\n';
-        std::fwrite(writer.text, 1, lineWidth + 1, stdout);
-        writer.filled = 0;
-    }
-}
-
-void flushLetters(LineWriter& writer)
-{
-    std::fwrite(writer.text, 1, static_cast<std::size_t>(writer.filled), stdout);
-    writer.filled = 0;
-}
-
-// Letter of genome position p as mapped by `map`; N outside the genome.
-char letterAt(const GENOME& genome, long long p, const LetterMap& map)
+// Letter of genome position p on the strand; N outside the genome.
+char letterAt(const GENOME& genome, long long p, bool direct)
 {
     if (p < 1 || p > genome.length) return 'N';
-    return map[static_cast<unsigned char>(genome.sequence[static_cast<std::size_t>(p - 1)])];
+    const char c = genome.sequence[static_cast<std::size_t>(p - 1)];
+    return direct ? directLetter[static_cast<unsigned char>(c)] : common::complementBase(c);
+}
+
+// Writes `text` on standard output and empties it.
+void writeOut(std::string& text)
+{
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    text.clear();
 }
 
 bool reachesOutside(const GENOME& genome, const CDS& cds)
@@ -66,35 +45,9 @@ bool reachesOutside(const GENOME& genome, const CDS& cds)
 
 GENOME& loadGenomeSequenceFromFile(std::FILE* file, GENOME& genome)
 {
-    std::string& sequence = genome.sequence;
-    sequence.clear();
-    bool inHeader = false;
-    bool pendingReturn = false;  // a CR that is a letter unless a LF follows
-    char buffer[1 << 16];
-    std::size_t count;
-    while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
-        for (std::size_t k = 0; k < count; ++k) {
-            const char c = buffer[k];
-            if (inHeader) {
-                inHeader = c != '\n';
-                continue;
-            }
-            if (pendingReturn) {
-                pendingReturn = false;
-                if (c == '\n') continue;
-                appendChar(sequence, '\r');
-            }
-            if (c == '\r') {
-                pendingReturn = true;
-            } else if (c == '>') {
-                inHeader = true;
-            } else if (c != ' ' && c != '\t' && c != '\n') {
-                appendChar(sequence, c);
-            }
-        }
-    }
-    if (pendingReturn) appendChar(sequence, '\r');
-    genome.length = static_cast<int>(sequence.size());
+    orFail("\n erreur de reallocation memoire de la structure genome\n",
+           [&] { common::readAllRecordsWithoutHeadersOrBlanks(file, genome.sequence); });
+    genome.length = static_cast<int>(genome.sequence.size());
     return genome;
 }
 
@@ -114,24 +67,27 @@ int printCds(const GENOME& genome, const CDS& cds)
                      cds.label.c_str(), genome.length);
     }
 
-    LineWriter writer;
+    std::string text;
+    common::SixtyLetterLines lines(text);
+    const auto put = [&](long long p, bool direct) {
+        lines.put(letterAt(genome, p, direct));
+        if (text.size() >= kFlushSize) writeOut(text);
+    };
     if (cds.strand > 0) {
         for (int s = 0; s < cds.nbCds; ++s) {
             const POSITION& segment = cds.pos[static_cast<std::size_t>(s)];
-            for (long long p = segment.begin; p <= segment.end; ++p) {
-                putLetter(writer, letterAt(genome, p, directLetter));
-            }
+            for (long long p = segment.begin; p <= segment.end; ++p) put(p, true);
         }
     } else {
         for (int s = cds.nbCds - 1; s >= 0; --s) {
             const POSITION& segment = cds.pos[static_cast<std::size_t>(s)];
-            for (long long p = segment.end; p >= segment.begin; --p) {
-                putLetter(writer, letterAt(genome, p, complementLetter));
-            }
+            for (long long p = segment.end; p >= segment.begin; --p) put(p, false);
         }
     }
-    flushLetters(writer);
-    std::fputc('\n', stdout);
+    // The record always ends with a line feed of its own, even after a full
+    // line (an empty line then): deliberate (see docs/compatibility.md).
+    text += '\n';
+    writeOut(text);
     return 1;
 }
 

@@ -8,10 +8,9 @@
 
 namespace dexolin {
 
-// Reads every record of the FASTA stream `file` into one sequence: header
-// lines (from a '>' to the end of its line) are dropped, and so are blanks,
-// tabs and line ends (LF, or CR followed by LF); every other character is
-// kept as it is.
+// Reads the FASTA stream `file` by the all-records rule
+// (common::readAllRecordsWithoutHeadersOrBlanks): every record into one
+// sequence, header lines, blanks, tabs and line ends dropped.
 GENOME& loadGenomeSequenceFromFile(std::FILE* file, GENOME& genome);
 
 // Writes the record of `cds` on standard output: ">label", then its letters

@@ -4,7 +4,9 @@
 #include "RavomelLoadGenome.h"
 #include "RavomelRecords.h"
 #include "getElementFromString.h"
+#include "inputFile.h"
 #include "memoryAllocation.h"
+#include "output.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -43,10 +45,10 @@ void freeCds(CDS& cds)
 namespace {
 
 // Loads the genome from the file `name`; false when the file cannot be
-// opened or read (a directory, an I/O error).
+// opened (or is a directory) or read.
 bool loadGenomeFile(const char* name, dexolin::GENOME& genome)
 {
-    std::FILE* file = std::fopen(name, "r");
+    std::FILE* file = common::openInputFile(name);
     if (file == nullptr) return false;
     dexolin::loadGenomeSequenceFromFile(file, genome);
     const bool readFailed = std::ferror(file) != 0;
@@ -60,11 +62,11 @@ int main(int argc, char** argv)
 {
     if (argc < 2) dexolin::helpMessage();
 
-    const auto cds = dexolin::orFail("\n erreur de reallocation memoire de la structure cds \n",
+    const auto cds = orFail("\n erreur de reallocation memoire de la structure cds \n",
                                      [] { return std::make_unique<dexolin::CDS>(); });
-    dexolin::orFail("\n erreur de reallocation memoire de la structure cds->pos\n",
+    orFail("\n erreur de reallocation memoire de la structure cds->pos\n",
                     [&] { cds->pos.assign(1, dexolin::POSITION{}); });
-    const auto genome = dexolin::orFail("\n erreur de reallocation memoire de la structure genome\n",
+    const auto genome = orFail("\n erreur de reallocation memoire de la structure genome\n",
                                         [] { return std::make_unique<dexolin::GENOME>(); });
     allocString(genome->sequence, 1);
 
@@ -92,7 +94,7 @@ int main(int argc, char** argv)
         std::fputs("Error while reading the CDS lines on standard input\n", stderr);
         return 1;
     }
-    if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
+    if (!common::standardOutputWritten()) {
         std::fputs("Error while writing the sequences on standard output\n", stderr);
         return 1;
     }

@@ -5,8 +5,6 @@
 
 #include "memoryAllocation.h"
 
-#include <climits>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -31,29 +29,6 @@ struct CDS {
     int nbCds = 0;
     std::vector<POSITION> pos;
 };
-
-// Runs `work`; an exhausted memory ends the process with `message`.
-template <typename Work>
-auto orFail(const char* message, Work work) -> decltype(work())
-{
-    try {
-        return work();
-    } catch (const std::bad_alloc&) {
-        allocationFailure(message);
-    }
-}
-
-// Appends `c` to `text`; the string grows by doubling through reallocString,
-// so appending one character at a time stays linear.
-inline void appendChar(std::string& text, char c)
-{
-    if (text.size() == text.capacity()) {
-        const std::size_t wanted = text.capacity() * 2 + 64;
-        reallocString(text, wanted > static_cast<std::size_t>(INT_MAX) ? INT_MAX
-                                                                       : static_cast<int>(wanted));
-    }
-    text.push_back(c);
-}
 
 } // namespace dexolin
 

@@ -61,14 +61,16 @@ int ReadFastaSequence(FILE *streamin, FastaSequence *seq);
 
 // Reads again the record whose header starts at seq->offset (positions
 // recorded by a sequential scan from the start of a seekable stream).
-// Returns 1 on success, 0 otherwise.
+// Returns 1 on success, 0 otherwise. Kept for callers of the library; no
+// program calls it.
 int GetFastaSequence(FILE *streamin, FastaSequence *seq);
 
 // Writes the record: '>' name ' ' comment, then the residues, `width`
 // (at least 1) per line.
 void WriteFastaSequence(FILE *streamout, const FastaSequence *seq, int width);
 
-// Forgets a pushed-back line, then rewinds the stream (when not null).
+// Forgets a pushed-back line, then rewinds the stream (when not null). Kept
+// for callers of the library; no program calls it.
 void RewindFastaDB(FILE *streamin);
 
 // Name of a header line (with its leading '>'): the first word within the

@@ -19,7 +19,8 @@ constexpr long CURVE_FIRST_ROW = 49; // such a row also fills positions 0 to 48
 int curve_index(int frame);
 
 // Value of the curve of `frame` at `position`; 0 outside 0..genomeSize and
-// for a frame that has no curve.
+// for a frame that has no curve. Kept for callers of the library and the
+// tests; the tools read the curve arrays directly.
 float curve_value(const CurveByFrame& curveByFrame, int frame, long position);
 
 // Reads the curve rows "%ld\t%f\t%f\t%f\t%f\t%f\t%f\t%f\n" (position, six

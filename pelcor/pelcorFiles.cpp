@@ -2,8 +2,12 @@
 
 #include <cstdio>
 
+#include "genomeFasta.h"
+#include "inputFile.h"
+#include "output.h"
+
 bool read_file(const std::string& path, std::string& content) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
+  std::FILE* file = common::openInputFile(path.c_str());
   if (file == nullptr) return false;
   content.clear();
   char block[65536];
@@ -14,33 +18,26 @@ bool read_file(const std::string& path, std::string& content) {
   return ok;
 }
 
-std::string genome_sequence(const std::string& fastaText) {
-  std::string sequence;
-  std::size_t headerEnd = fastaText.find('\n');
-  if (headerEnd == std::string::npos) return sequence;
-  std::size_t end = fastaText.find('>', headerEnd + 1);
-  if (end == std::string::npos) end = fastaText.size();
-  sequence.reserve(end - headerEnd);
-  for (std::size_t k = headerEnd + 1; k < end; ++k) {
-    char c = fastaText[k];
-    if (c == '\n') continue;
-    if (c == '\r' && k + 1 < fastaText.size() && fastaText[k + 1] == '\n') continue;
-    sequence.push_back(c);
-  }
-  return sequence;
+namespace {
+
+// Reads the genome record of a FASTA file into `*sequence` (or only counts
+// its letters when it is null); -1 when the file cannot be opened or read.
+long read_genome(const std::string& path, std::string* sequence) {
+  std::FILE* file = common::openInputFile(path.c_str());
+  if (file == nullptr) return -1;
+  const long size = common::readFirstRecordAfterFirstLine(file, sequence);
+  const bool ok = std::ferror(file) == 0;
+  std::fclose(file);
+  return ok ? size : -1;
 }
 
-long fasta_getsize(const std::string& path) {
-  std::string text;
-  if (!read_file(path, text)) return -1;
-  return static_cast<long>(genome_sequence(text).size());
-}
+}  // namespace
+
+long fasta_getsize(const std::string& path) { return read_genome(path, nullptr); }
 
 bool load_genome_sequence(const std::string& path, std::string& sequence) {
-  std::string text;
-  if (!read_file(path, text)) return false;
-  sequence = genome_sequence(text);
-  return true;
+  sequence.clear();
+  return read_genome(path, &sequence) != -1;
 }
 
 void flush_output(std::string& buffer) {
@@ -49,7 +46,7 @@ void flush_output(std::string& buffer) {
 }
 
 bool finish_output() {
-  if (std::fflush(stdout) == 0 && std::ferror(stdout) == 0) return true;
+  if (common::standardOutputWritten()) return true;
   std::fputs("Error while writing the standard output\n", stderr);
   return false;
 }

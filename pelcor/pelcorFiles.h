@@ -7,15 +7,15 @@
 // Reads the whole file into `content`; false when it cannot be opened or read.
 bool read_file(const std::string& path, std::string& content);
 
-// The genome is the first record of a FASTA text: after the first line
-// (skipped whatever it holds), every character up to the first '>' or the
-// end, without the line ends ("\n", or "\r\n").
-std::string genome_sequence(const std::string& fastaText);
+// The genome of a FASTA file is its first record after the first line
+// (common::readFirstRecordAfterFirstLine).
 
-// Genome size of a FASTA file, -1 when it cannot be opened.
+// Genome size of a FASTA file, counted while reading it, -1 when it cannot be
+// opened or read.
 long fasta_getsize(const std::string& path);
 
-// Loads the genome sequence of a FASTA file; false when it cannot be opened.
+// Loads the genome sequence of a FASTA file; false when it cannot be opened
+// or read.
 bool load_genome_sequence(const std::string& path, std::string& sequence);
 
 // Writes `buffer` to standard output and empties it.

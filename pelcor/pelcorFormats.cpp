@@ -3,6 +3,8 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "genomeFasta.h"
+
 namespace {
 
 // printf-style formatting into `out`, whatever the length of the result.
@@ -61,27 +63,18 @@ void append_filtered_header(std::string& out, const std::string& prefix, long nu
   out += '\n';
 }
 
-char complement_base(char base) {
-  switch (base) {
-    case 'A': case 'a': return 'T';
-    case 'T': case 't': return 'A';
-    case 'C': case 'c': return 'G';
-    case 'G': case 'g': return 'C';
-    default: return 'N';
-  }
-}
-
 void append_sequence_lines(std::string& out, const std::string& genome, long from, long to,
                            bool reverse) {
   if (to < from) return;
   const long size = static_cast<long>(genome.size());
   const long count = to - from + 1;
+  common::SixtyLetterLines lines(out);
   for (long k = 0; k < count; ++k) {
     long position = reverse ? to - k : from + k;
     char c = position >= 1 && position <= size ? genome[static_cast<std::size_t>(position - 1)] : 'N';
-    out += reverse ? complement_base(c) : c;
-    if (k % 60 == 59 || k == count - 1) out += '\n';
+    lines.put(reverse ? common::complementBase(c) : c);
   }
+  if (lines.lineOpen()) out += '\n';
 }
 
 std::string label_prefix(const std::string& path) {

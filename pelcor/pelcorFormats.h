@@ -32,10 +32,6 @@ struct FilteredHeader {
 void append_filtered_header(std::string& out, const std::string& prefix, long number,
                             const FilteredHeader& header);
 
-// Complement of a base for the reverse strand, always upper case; N for
-// anything that is not A, C, G or T in either case.
-char complement_base(char base);
-
 // Sequence lines, 60 letters each: genome positions from..to (1-based,
 // ascending) as stored, or, with `reverse`, positions to down to from,
 // complemented. Positions outside the genome print N.

@@ -2,17 +2,14 @@
 // (stop codons removed) and an alternative start chosen with the thresholds
 // given on the command line; candidates shorter than L_SUR are not written.
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
-#include "pelcorFiles.h"
 #include "pelcorFormats.h"
-#include "pelcorScan.h"
-#include "startInputs.h"
-#include "startStatistics.h"
+#include "startTool.h"
 
 int main(int argc, char** argv) {
   if (argc != 11 && argc != 9) {
+    // The usage names pelcor_stat, as it always has (see docs/compatibility.md).
     std::fputs("Usage pelcor_stat <curve_file> <precds_file> <fasta_file> <liste_start> "
                "<liste_start_> PROBA_REAJUST PROBA_REAJUST_diff SURE L_PRO L_SUR\n",
                stderr);
@@ -33,37 +30,20 @@ int main(int argc, char** argv) {
   parse_int_argument(argv[firstParam + 3], params.L_PRO);
   parse_int_argument(argv[firstParam + 4], params.L_SUR);
 
-  const StartRule rule = readjusted_rule(params);
-  TextScanner sc = make_scanner(in.precds);
-  std::string out;
-  std::string token;
-  long record = 0;
-  while (scan_token(sc, token)) {
-    if (token.find(">seq") == std::string::npos) continue;
-    ++record;
-    long begin = 0;
-    long end = 0;
+  StartTool tool;
+  tool.marker = ">seq";
+  tool.readStrand = [](TextScanner& sc, bool& direct) {
     int frame = 0;
-    if (scan_long(sc, begin) != SCAN_READ || scan_long(sc, end) != SCAN_READ ||
-        scan_int(sc, frame) != SCAN_READ) {
-      flush_output(out);
-      report_bad_record(precdsPath, record);
-      return 1;
-    }
-    if (end <= 0 || std::labs(end - begin + 1) < params.L_SUR) continue;
-    const bool direct = frame > 0;
-    StartStatistics stats =
-        start_statistics(in.curveByFrame, in.directStarts, in.reverseStarts, direct, begin, end,
-                         rule);
-    if (!retain_readjusted(stats, params)) {
-      stats.alternateStart = direct ? begin : end;
-      stats.startMean = stats.orfMean;
-    }
-    append_restat_row(out, begin, stats.alternateStart, end,
-                      direct ? stats.orfMean : stats.startMean,
-                      direct ? stats.startMean : stats.orfMean, stats.frame);
-    if (out.size() >= 65536) flush_output(out);
-  }
-  flush_output(out);
-  return finish_output() ? 0 : 1;
+    if (scan_int(sc, frame) != SCAN_READ) return false;
+    direct = frame > 0;
+    return true;
+  };
+  tool.minLength = params.L_SUR;
+  tool.rule = readjusted_rule(params);
+  tool.retain = [&params](const StartStatistics& stats) { return retain_readjusted(stats, params); };
+  tool.appendRow = [](std::string& out, const std::string& /*label: not written*/, long begin,
+                      long alternateStart, long end, float firstMean, float secondMean, int frame) {
+    append_restat_row(out, begin, alternateStart, end, firstMean, secondMean, frame);
+  };
+  return run_start_tool(tool, in, precdsPath);
 }

@@ -4,6 +4,8 @@
 #include <climits>
 #include <cstdlib>
 
+#include "integerText.h"
+
 TextScanner make_scanner(const std::string& text) { return TextScanner{&text, 0}; }
 
 bool scan_at_end(const TextScanner& sc) { return sc.pos >= sc.text->size(); }
@@ -88,11 +90,4 @@ void parse_float_argument(const char* argument, float& value) {
   if (stop != argument) value = v;
 }
 
-void parse_int_argument(const char* argument, int& value) {
-  char* stop = nullptr;
-  long v = std::strtol(argument, &stop, 10);
-  if (stop == argument) return;
-  if (v > INT_MAX) v = INT_MAX;
-  if (v < INT_MIN) v = INT_MIN;
-  value = static_cast<int>(v);
-}
+void parse_int_argument(const char* argument, int& value) { common::readClampedInt(argument, value); }

@@ -5,7 +5,7 @@
 
 #include "pelcorFiles.h"
 #include "pelcorFormats.h"
-#include "pelcorScan.h"
+#include "pelcorRecords.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {
@@ -18,18 +18,15 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "Can't find cds file \"%s\"\n", argv[1]);
     return 1;
   }
-  TextScanner sc = make_scanner(text);
-  std::string out;
   std::string label;
-  for (long record = 1; scan_token(sc, label); ++record) {
+  return write_records(path, text, [&label](TextScanner& sc, std::string& out) {
+    if (!scan_token(sc, label)) return RECORD_END;
     long begin = 0;
     long end = 0;
     int frame = 0;
     if (scan_long(sc, begin) != SCAN_READ || scan_long(sc, end) != SCAN_READ ||
         scan_int(sc, frame) != SCAN_READ) {
-      flush_output(out);
-      report_bad_record(path, record);
-      return 1;
+      return RECORD_BAD;
     }
     // The stop codon is at the left end on the reverse strand, at the right end otherwise.
     if (frame < 0) {
@@ -38,8 +35,6 @@ int main(int argc, char** argv) {
       end -= 3;
     }
     append_seq_line(out, begin, end, frame);
-    if (out.size() >= 65536) flush_output(out);
-  }
-  flush_output(out);
-  return finish_output() ? 0 : 1;
+    return RECORD_READ;
+  });
 }

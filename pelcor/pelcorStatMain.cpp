@@ -4,11 +4,8 @@
 #include <cstdio>
 #include <string>
 
-#include "pelcorFiles.h"
 #include "pelcorFormats.h"
-#include "pelcorScan.h"
-#include "startInputs.h"
-#include "startStatistics.h"
+#include "startTool.h"
 
 int main(int argc, char** argv) {
   if (argc != 4) {
@@ -19,37 +16,17 @@ int main(int argc, char** argv) {
   StartInputs in;
   if (!load_start_inputs(argv[1], precdsPath, argv[3], "liste_start", "liste_start_", in)) return 1;
 
-  const StartRule rule = fixed_rule();
-  TextScanner sc = make_scanner(in.precds);
-  std::string out;
-  std::string token;
-  long record = 0;
-  while (scan_token(sc, token)) {
-    if (token.find('>') == std::string::npos) continue;
-    ++record;
-    long begin = 0;
-    long end = 0;
+  StartTool tool;
+  tool.marker = ">";
+  tool.readStrand = [](TextScanner& sc, bool& direct) {
     char strand = 0;
-    if (scan_long(sc, begin) != SCAN_READ || scan_long(sc, end) != SCAN_READ ||
-        !scan_char_after_space(sc, strand)) {
-      flush_output(out);
-      report_bad_record(precdsPath, record);
-      return 1;
-    }
-    if (end <= 0) continue;
-    const bool direct = strand == 'D';
-    StartStatistics stats =
-        start_statistics(in.curveByFrame, in.directStarts, in.reverseStarts, direct, begin, end,
-                         rule);
-    if (!retain_fixed(stats)) {
-      stats.alternateStart = direct ? begin : end;
-      stats.startMean = stats.orfMean;
-    }
-    append_stat_row(out, token, begin, stats.alternateStart, end,
-                    direct ? stats.orfMean : stats.startMean,
-                    direct ? stats.startMean : stats.orfMean, stats.frame);
-    if (out.size() >= 65536) flush_output(out);
-  }
-  flush_output(out);
-  return finish_output() ? 0 : 1;
+    if (!scan_char_after_space(sc, strand)) return false;
+    direct = strand == 'D';
+    return true;
+  };
+  tool.minLength = 0;
+  tool.rule = fixed_rule();
+  tool.retain = retain_fixed;
+  tool.appendRow = append_stat_row;
+  return run_start_tool(tool, in, precdsPath);
 }

@@ -34,7 +34,8 @@ const AlphabetTable& SequenceAlphabet(int kind);
 LetterMask ResidueCode(char residue, int kind);
 
 // Codes of the first `length` residues, then END_OF_CODES; `codes` is
-// resized to length + 1 entries.
+// resized to length + 1 entries. The input of the plain window scan
+// (SearchPattern); qvx itself does not call it.
 void EncodeSequence(const char* residues, int length, std::vector<LetterMask>& codes, int kind);
 
 #endif

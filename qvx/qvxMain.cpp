@@ -7,11 +7,12 @@
 #include <cstring>
 #include <new>
 #include <string>
-#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
 #include "fasta.h"
+#include "inputFile.h"
+#include "output.h"
 #include "qvxAlphabet.h"
 #include "qvxBitMatcher.h"
 #include "qvxMatcher.h"
@@ -100,12 +101,7 @@ RunSettings sReadOptions(int argc, char* argv[])
 // directory opens but cannot be read: it is refused like a missing file.
 std::FILE* sOpenInput(const char* name, int status)
 {
-    std::FILE* stream = access(name, R_OK) == 0 ? std::fopen(name, "r") : nullptr;
-    struct stat info {};
-    if (stream != nullptr && fstat(fileno(stream), &info) == 0 && S_ISDIR(info.st_mode)) {
-        std::fclose(stream);
-        stream = nullptr;
-    }
+    std::FILE* stream = common::openInputFile(name);
     if (stream == nullptr) FatalError(std::string("cannot access file: ") + name, status);
     return stream;
 }
@@ -223,12 +219,11 @@ int sRun(int argc, char* argv[])
     if (settings.cooccurrences) PrintCooccurrences(cooccurrences, count);
     // Writes that failed (a full disk) must not pass for a complete run.
     if (settings.output != nullptr) {
-        const bool failed = std::ferror(settings.output) != 0;
-        if (std::fclose(settings.output) != 0 || failed) {
+        if (!common::fileWrittenAndClosed(settings.output)) {
             FatalError(std::string("cannot write file: ") + settings.outputFile, kStatusOutputFile);
         }
     }
-    if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
+    if (!common::standardOutputWritten()) {
         FatalError("cannot write file: standard output", kStatusOutputFile);
     }
     std::fclose(dataStream);

@@ -36,7 +36,9 @@ int ScanPattern(const std::vector<LetterMask>& codes, Pattern& pattern, MatchAct
 // Sets the context's bit in the hit-map entry of the pattern's matchPos.
 int MarkHit(Pattern& pattern, SearchContext& context);
 
-// ScanPattern with MarkHit: marks every occurrence start in hits.
+// ScanPattern with MarkHit: marks every occurrence start in hits. The plain
+// window scan: the reference of the bit matcher's tests and of the
+// benchmark's plain-scan figure; qvx searches with SearchPatternBits.
 int SearchPattern(const std::vector<LetterMask>& codes, Pattern& pattern, HitMap& hits,
                   std::uint32_t bit);
 

@@ -1,9 +1,11 @@
 #include "qvxPattern.h"
 
 #include <cctype>
-#include <climits>
 #include <cstdlib>
 #include <new>
+
+#include "integerText.h"
+#include "lineReader.h"
 
 namespace {
 
@@ -11,37 +13,12 @@ bool sIsUpper(char c) { return c >= 'A' && c <= 'Z'; }
 
 bool sIsSpace(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
 
-// Reads one whole line (without its line feed). False at end of input.
-bool sReadLine(std::FILE* stream, std::string& line)
-{
-    line.clear();
-    int c;
-    while ((c = std::getc(stream)) != EOF) {
-        if (c == '\n') return true;
-        line.push_back(static_cast<char>(c));
-    }
-    return !line.empty();
-}
-
 bool sHasLetter(const std::string& line)
 {
     for (char c : line) {
         if (std::isalpha(static_cast<unsigned char>(c))) return true;
     }
     return false;
-}
-
-// Decimal integer at the start of text (leading white space skipped),
-// clamped to the int range. False when there is none.
-bool sReadInteger(const char* text, int& value)
-{
-    char* end = nullptr;
-    long number = std::strtol(text, &end, 10);
-    if (end == text) return false;
-    if (number > INT_MAX) number = INT_MAX;
-    if (number < INT_MIN) number = INT_MIN;
-    value = static_cast<int>(number);
-    return true;
 }
 
 } // namespace
@@ -66,14 +43,14 @@ Pattern* ReadPattern(std::FILE* stream)
 {
     std::string line;
     for (;;) {
-        if (!sReadLine(stream, line)) return nullptr;
+        if (!common::readLine(stream, line)) return nullptr;
         if ((!line.empty() && line[0] == '/') || !sHasLetter(line)) continue;
         break;
     }
     std::size_t cut = line.find_first_of(" \t");
     if (cut == std::string::npos) return nullptr;
     int maxMismatch = 0;
-    if (!sReadInteger(line.c_str() + cut, maxMismatch)) return nullptr;
+    if (!common::readClampedInt(line.c_str() + cut, maxMismatch)) return nullptr;
 
     Pattern* pattern = NewPattern();
     if (pattern == nullptr) return nullptr;

@@ -3,16 +3,18 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <string>
 
 #include "codage.h"
 #include "fasta.h"
+#include "integerText.h"
 #include "matrix.h"
+#include "output.h"
 #include "proba.h"
 
 namespace {
@@ -103,14 +105,10 @@ void sUsage() {
 // Reads a decimal integer as "%d" does (leading white space, optional sign,
 // at least one digit, anything after ignored); values past the int range
 // are held at its bounds, so that the range checks reject them.
-bool sScanNumber(const char *text, int *value) {
-  char *end = nullptr;
-  const long number = std::strtol(text, &end, 10);
-  if (end == text) return false;
-  *value = static_cast<int>(std::min<long>(std::max<long>(number, INT_MIN), INT_MAX));
-  return true;
-}
+bool sScanNumber(const char *text, int *value) { return common::readClampedInt(text, *value); }
 
+// The threshold messages name -o and -O, though the options are -t and -T,
+// as they always have (see docs/compatibility.md).
 int sCheckSettings(const Settings &set) {
   int errors = 0;
   if (set.prior < 1 || set.prior > 99) {
@@ -185,23 +183,15 @@ void sScoreSequence(FastaSequence *seq, const MarkovMatrix *mat, const Settings 
   WriteFastaSequence(stdout, seq, kLineWidth);
 }
 
-}  // namespace
-
-int main(int argc, char **argv) {
-  MarkovMatrix *mat = new (std::nothrow) MarkovMatrix();
-  if (!mat) Erreur("Not enough memory", 10);
-  SetFastaTexts(kFastaTextsTamsil);
-
-  Settings set;
+// Reads the options into `set`; returns the number of errors, or -1 when -h
+// asks for the help (the options after it are not read).
+int sReadOptions(int argc, char **argv, Settings &set) {
   int errors = 0;
   int opt;
   while ((opt = getopt(argc, argv, "ahIm:op:S:t:T:vz")) != -1) {
     switch (opt) {
       case 'a': set.ascii = 1; break;
-      case 'h':
-        sHelp();
-        delete mat;
-        return 0;
+      case 'h': return -1;
       case 'I': set.ignoreLast = 1; break;
       case 'm': set.matrixName = optarg; break;
       case 'o': set.fastaOutput = 1; break;
@@ -214,7 +204,14 @@ int main(int argc, char **argv) {
       default: ++errors; break;
     }
   }
+  return errors;
+}
 
+using File = std::unique_ptr<FILE, int (*)(FILE *)>;
+
+// The sequence file (on standard input) and the matrix file; the number of
+// errors found in them and in the settings is added to `errors`.
+File sOpenInputs(int argc, char **argv, const Settings &set, int &errors) {
   const int operands = argc - optind;
   if (operands > 1)
     ++errors;
@@ -223,52 +220,59 @@ int main(int argc, char **argv) {
 
   errors += sCheckSettings(set);
 
-  FILE *matrixFile = OpenFile(MatrixPathName(set.matrixName.c_str()), set.ascii ? "r" : "rb");
+  File matrixFile(OpenFile(MatrixPathName(set.matrixName.c_str()), set.ascii ? "r" : "rb"),
+                  std::fclose);
   if (!matrixFile) ++errors;
+  return matrixFile;
+}
 
-  if (errors) {
-    sUsage();
-    if (matrixFile) std::fclose(matrixFile);
-    delete mat;
-    return 1;
-  }
-
+// Scores every sequence of standard input; returns the exit status.
+int sScoreAll(const MarkovMatrix &mat, const Settings &set) {
   // Stops as read on the direct strand when they lie on the reverse one.
   std::string revStops = set.stops;
   Reverse(&revStops[0]);
   Complement(&revStops[0]);
-
-  if (!ReadMatrix(mat, set.ascii, matrixFile)) {
-    std::fclose(matrixFile);
-    delete mat;
-    return 3;
-  }
-  std::fclose(matrixFile);
-  ProbaCond(mat);
-
   const double lower = set.lower / 100.0;
   const double upper = set.upper / 100.0;
 
   FastaSequence *seq = NewFastaSequence();
-  if (!seq) {
-    delete mat;
-    Erreur("Not enough memory", 10);
-  }
+  if (!seq) Erreur("Not enough memory", 10);
   while (ReadFastaSequence(stdin, seq)) {
     if (!seq->ok) {
       const std::string message = std::string("invalid sequence ") + seq->name;
       Erreur(message.c_str(), 0);
       continue;
     }
-    sScoreSequence(seq, mat, set, revStops, lower, upper);
+    sScoreSequence(seq, &mat, set, revStops, lower, upper);
   }
-
   FreeFastaSequence(seq);
-  delete mat;
   // Scores that could not be written (a full disk) are a failure, not a run.
-  if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
+  if (!common::standardOutputWritten()) {
     Erreur("cannot write the scores on standard output", 0);
     return 1;
   }
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+  const std::unique_ptr<MarkovMatrix> mat(new (std::nothrow) MarkovMatrix());
+  if (!mat) Erreur("Not enough memory", 10);
+  SetFastaTexts(kFastaTextsTamsil);
+
+  Settings set;
+  int errors = sReadOptions(argc, argv, set);
+  if (errors < 0) {
+    sHelp();
+    return 0;
+  }
+  const File matrixFile = sOpenInputs(argc, argv, set, errors);
+  if (errors) {
+    sUsage();
+    return 1;
+  }
+  if (!ReadMatrix(mat.get(), set.ascii, matrixFile.get())) return 3;
+  ProbaCond(mat.get());
+  return sScoreAll(*mat, set);
 }

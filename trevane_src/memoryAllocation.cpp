@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <new>
 
 void allocationFailure(const std::string& message)
 {
@@ -11,17 +10,6 @@ void allocationFailure(const std::string& message)
 }
 
 namespace {
-
-// Runs `grow`; an exhausted memory ends the process with `message`.
-template <typename Grow>
-void orFail(const char* message, Grow grow)
-{
-    try {
-        grow();
-    } catch (const std::bad_alloc&) {
-        allocationFailure(message);
-    }
-}
 
 // Resize to `count` elements; the elements added are zero-filled.
 template <typename List>
@@ -59,27 +47,24 @@ std::string sizeMessage(const char* function, int length)
            " de taille " + std::to_string(length) + "\n";
 }
 
+std::string& reserveOrFail(std::string& s, int length, const char* function)
+{
+    common::orOnOutOfMemory([&] { s.reserve(length < 0 ? 0 : static_cast<std::size_t>(length)); },
+                            [&] { allocationFailure(sizeMessage(function, length)); });
+    return s;
+}
+
 } // namespace
 
 std::string& allocString(std::string& s, int length)
 {
-    try {
-        std::string().swap(s);
-        s.reserve(length < 0 ? 0 : static_cast<std::size_t>(length));
-    } catch (const std::bad_alloc&) {
-        allocationFailure(sizeMessage("allocString", length));
-    }
-    return s;
+    std::string().swap(s);
+    return reserveOrFail(s, length, "allocString");
 }
 
 std::string& reallocString(std::string& s, int length)
 {
-    try {
-        s.reserve(length < 0 ? 0 : static_cast<std::size_t>(length));
-    } catch (const std::bad_alloc&) {
-        allocationFailure(sizeMessage("reallocString", length));
-    }
-    return s;
+    return reserveOrFail(s, length, "reallocString");
 }
 
 PK& allocPk(PK& pk) { return newHead(pk, "Erreur while trying to alloc PK structure \n"); }

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "outOfMemory.h"
+
 // Wherever six values are held per reading frame, index 0..5 stands for the
 // frames +1, +2, +3, -1, -2, -3.
 
@@ -22,6 +24,9 @@ struct PKelement {
 // CDS of frame index f covers the position. Element k describes position k + 1.
 using BKelement = std::uint8_t;
 
+// The CDS records hold every column of their files; the analysis reads only
+// label, begin, end and frame. The other fields are loaded and kept for the
+// diagnostic dumps and callers of the library.
 struct CDSelement {
     std::string label;
     int begin;
@@ -122,7 +127,9 @@ RES& allocRes(RES& res);
 RES& allocResElement(RES& res);
 RES& reallocResElement(RES& res, int count);
 
-// Release a list's elements and the strings they own; return 1.
+// Release a list's elements and the strings they own; return 1. Kept for
+// callers of the library: trevane keeps its records until it exits and calls
+// none of them.
 int freeBk(BK& bk);
 int freePk(PK& pk);
 int freeCds(CDS& cds);
@@ -132,5 +139,13 @@ int freeAll(BK& bk, PK& pk, CDS& cds, CDSBEFOREFILTER& cdsBeforeFilter, RES& res
 
 // Prints `message` on standard error and ends the process with status 1.
 [[noreturn]] void allocationFailure(const std::string& message);
+
+// Runs `work` and returns what it returns; an exhausted memory ends the
+// process with `message`.
+template <typename Work>
+auto orFail(const char* message, Work work) -> decltype(work())
+{
+    return common::orOnOutOfMemory(work, [message] { allocationFailure(message); });
+}
 
 #endif

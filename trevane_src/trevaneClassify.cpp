@@ -35,7 +35,8 @@ struct OnlypcodGroup {
 
 // Every pair (i, j), i before j, is compared and only j can be suppressed,
 // by an i that is not suppressed itself; the last two results are never
-// compared as j. So a result is suppressed when an earlier, unsuppressed
+// compared as j (deliberate: reports stored by earlier runs keep such
+// repeats (see docs/compatibility.md)). So a result is suppressed when an earlier, unsuppressed
 // result of its group is longer (frame changes), or starts where it does or
 // the result's two sides carry the same label (coding stretches). One pass
 // keeps, per group, what the earlier unsuppressed results offer.

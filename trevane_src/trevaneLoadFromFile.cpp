@@ -7,10 +7,14 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "inputFile.h"
+
 namespace {
 
 [[noreturn]] void cannotOpen(const std::string& filename)
 {
+    // "/n" rather than a line end: the message as scripts around trevane
+    // know it (see docs/compatibility.md).
     std::fprintf(stderr, "Can't open file : %s/n", filename.c_str());
     std::exit(1);
 }
@@ -88,9 +92,9 @@ float readDecimal(std::string_view text)
 std::ifstream openFile(const std::string& filename)
 {
     std::ifstream stream(filename);
-    if (!stream.is_open()) cannotOpen(filename);
+    if (!stream.is_open() || common::isDirectory(filename.c_str())) cannotOpen(filename);
     // Looking at the first character tells an empty file (and works on pipes);
-    // a stream that cannot even give that (a directory) is unreadable.
+    // a stream that cannot even give that is unreadable.
     if (stream.peek() == std::char_traits<char>::eof()) {
         checkReadable(stream, filename);
         std::fputs("The file you try to open is empty \n", stderr);

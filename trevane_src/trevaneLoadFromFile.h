@@ -33,7 +33,8 @@ CDS& loadCdsElementFromLine(std::istream& stream, CDS& cds);
 CDSBEFOREFILTER loadCdsBeforeFilterFile(const std::string& filename);
 CDSBEFOREFILTER& loadCdsBeforeFilterFromLine(std::istream& stream, CDSBEFOREFILTER& cds);
 
-// Diagnostic dumps on standard error, one line per element.
+// Diagnostic dumps on standard error, one line per element. Kept for
+// debugging the loaders; no program calls them.
 void printPk(const PK& pk);
 void printCds(const CDS& cds);
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "output.h"
 #include "trevaneClassify.h"
 
 const char trevaneBlockLetters[] =
@@ -129,7 +130,7 @@ int printWebResults(RES& res, int fw, int fstep, float ftgm, float startPercenta
 
 bool reportsWritten()
 {
-    if (std::fflush(stdout) == 0 && std::ferror(stdout) == 0) return true;
+    if (common::standardOutputWritten()) return true;
     std::fputs("Error while writing the report on standard output\n", stderr);
     return false;
 }

@@ -12,6 +12,9 @@ extern const char trevaneContact[];
 
 // Both writers first mark repeated results (filterResults, in place), then
 // write every result that gets a strength, in list order. They return 1.
+// startPercentage (-b) changes no result: on purpose, its value only appears
+// in the HTML page's parameters line, and the raw writer does not read it
+// (see docs/compatibility.md).
 int printRawResult(RES& res, float startPercentage, float ftgm);
 int printWebResults(RES& res, int fw, int fstep, float ftgm, float startPercentage);
 

@@ -37,32 +37,12 @@ std::string referenceSequence(const std::string& content)
     return sequence;
 }
 
-TEST(LoadGenome, SequenceOfTable)
+TEST(LoadGenome, LengthOfTheSequenceRead)
 {
-    const struct {
-        const char* content;
-        const char* sequence;
-    } cases[] = {
-        {"", ""},
-        {">only a header", ""},
-        {">g\nACGT\nacgt\n", "ACGTacgt"},
-        // every record is appended, headers dropped, '>' also inside a line
-        {">g1\nAC\n>g2 second\nGT\n", "ACGT"},
-        {"AC>note\nGT", "ACGT"},
-        // blanks and tabs dropped; digits, ambiguity letters and case kept
-        {"A C\tG 1 n R\n", "ACG1nR"},
-        // a CR before a LF is part of the line end; any other CR is a letter
-        {">g\r\nAC\r\nGT\r\n", "ACGT"},
-        {"AC\rGT\n", "AC\rGT"},
-        {"AC\r\r\nGT", "AC\rGT"},
-        {"ACGT\r", "ACGT\r"},
-        {"AC\r>h\nGT", "AC\rGT"},
-    };
-    for (const auto& c : cases) {
-        const dexolin::GENOME genome = loadFrom(c.content);
-        EXPECT_EQ(genome.sequence, c.sequence) << "content \"" << c.content << "\"";
-        EXPECT_EQ(genome.length, static_cast<int>(genome.sequence.size()));
-    }
+    // The sequence itself: tests/common/genome_fasta_test.cpp.
+    const dexolin::GENOME genome = loadFrom(">g1\nAC\n>g2 second\nGT \n");
+    EXPECT_EQ(genome.sequence, "ACGT");
+    EXPECT_EQ(genome.length, 4);
 }
 
 TEST(LoadGenome, SameAsCharacterByCharacterReading)

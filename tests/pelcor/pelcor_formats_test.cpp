@@ -103,16 +103,6 @@ TEST(FilteredFile, LabelPrefix) {
   for (const auto& c : cases) EXPECT_EQ(label_prefix(c.first), c.second) << c.first;
 }
 
-TEST(GenomeFasta, FirstRecordOnlyWithoutLineEnds) {
-  EXPECT_EQ(genome_sequence(">g one\nACGT\nacg\n>second\nTTTT\n"), "ACGTacg");
-  EXPECT_EQ(genome_sequence(">g\r\nAC\r\nGT\r\n"), "ACGT");
-  EXPECT_EQ(genome_sequence(">g\nA\rC\n"), "A\rC");    // a CR inside a line stays
-  EXPECT_EQ(genome_sequence(">g\nAC GT\n"), "AC GT");  // blanks are not filtered
-  EXPECT_EQ(genome_sequence(">only a header line\n"), "");
-  EXPECT_EQ(genome_sequence(">no newline"), "");
-  EXPECT_EQ(genome_sequence("ACGT\nACGT"), "ACGT");    // the first line is skipped whatever it holds
-}
-
 TEST(GenomeFasta, GetsizeCountsTheGenomeRecord) {
   EXPECT_EQ(fasta_getsize(WriteTemp("two.fna", ">a\nACGTA\nCC\r\n>b\nGGGG\n")), 7);
   EXPECT_EQ(fasta_getsize(WriteTemp("one_line.fna", ">a\n")), 0);

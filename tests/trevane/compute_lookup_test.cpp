@@ -7,9 +7,10 @@
 #include <random>
 
 #include "compute_fixtures.h"
-#include "trevaneCompute.h"
-#include "trevaneLookup.h"
-#include "trevanePlainScans.h"
+#include "plain_scans.h"
+#include "trevaneCdsIndex.h"
+#include "trevaneCodingMap.h"
+#include "trevaneWalk.h"
 
 namespace {
 

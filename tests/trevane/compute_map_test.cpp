@@ -4,7 +4,9 @@
 #include <random>
 
 #include "compute_fixtures.h"
-#include "trevaneCompute.h"
+#include "trevaneCodingMap.h"
+#include "trevaneCurve.h"
+#include "trevaneFrames.h"
 
 TEST(FrameNumbering, ConvertsTheSixFramesAndFoldsOthersOntoMinusThree)
 {

@@ -1,8 +1,9 @@
 #include "compute_reference.h"
 
-#include "trevaneCompute.h"
-#include "trevaneLookup.h"
-#include "trevanePlainScans.h"
+#include "plain_scans.h"
+#include "trevaneCodingMap.h"
+#include "trevaneCurve.h"
+#include "trevaneWalk.h"
 
 namespace reference {
 

@@ -1,5 +1,5 @@
 // Literal versions of trevane's frameshift walk and result filter: the walk
-// in one loop per strand over the plain scans (trevanePlainScans) and the
+// in one loop per strand over the plain scans (plain_scans) and the
 // curve measures, with no index and no memo; the filter as the pairwise
 // comparison of every two results. The property tests compare the
 // production code with them.

@@ -8,7 +8,9 @@
 
 #include "compute_fixtures.h"
 #include "compute_reference.h"
-#include "trevaneCompute.h"
+#include "trevaneCodingMap.h"
+#include "trevaneFrames.h"
+#include "trevaneWalk.h"
 
 namespace {
 

@@ -1,161 +1,11 @@
-#include "trevaneCompute.h"
+#include "trevaneWalk.h"
 
 #include <algorithm>
-#include <climits>
-#include <utility>
-#include <vector>
 
-#include "trevaneLookup.h"
-#include "trevanePlainScans.h"
-
-namespace {
-
-bool isDirect(int frame) { return frame >= 0 && frame <= 2; }
-
-} // namespace
-
-int frame2c(int frame)
-{
-    switch (frame) {
-    case 1: return 0;
-    case 2: return 1;
-    case 3: return 2;
-    case -1: return 3;
-    case -2: return 4;
-    default: return 5;
-    }
-}
-
-int c2frame(int frame)
-{
-    switch (frame) {
-    case 0: return 1;
-    case 1: return 2;
-    case 2: return 3;
-    case 3: return -1;
-    case 4: return -2;
-    default: return -3;
-    }
-}
-
-// ---------------------------------------------------------------- map
-
-BK& initBk(BK& bk)
-{
-    std::fill(bk.n.begin(), bk.n.end(), BKelement{0});
-    return bk;
-}
-
-BK booleanAffectation(const CDSBEFOREFILTER& cds, int lastPosition)
-{
-    BK bk;
-    allocBk(bk);
-    // The map holds positions 1 .. nb + 1; nb + 1 must stay an int count.
-    bk.nb = std::clamp(lastPosition, -1, INT_MAX - 1);
-    allocBkElement(bk);
-    reallocBkElement(bk, bk.nb + 1);
-    initBk(bk);
-
-    // Per frame, the candidates' stretches clipped to the map (positions
-    // outside it have no element) and merged, so that every position is
-    // marked once per frame however much the candidates overlap.
-    const long long mapEnd = static_cast<long long>(bk.nb) + 1;  // last position held
-    std::vector<std::pair<long long, long long>> stretches[6];
-    for (int k = 0; k <= lastIndex(cds); k++) {
-        const CDSBEFOREFILTERelement& e = cds.n[k];
-        const long long from = std::max<long long>(e.begin, 1);
-        const long long to = std::min<long long>(e.end, mapEnd);
-        if (from <= to) stretches[frame2c(e.frame)].emplace_back(from, to);
-    }
-    for (int f = 0; f < 6; f++) {
-        std::sort(stretches[f].begin(), stretches[f].end());
-        const BKelement bit = static_cast<BKelement>(1u << f);
-        long long marked = 0;  // every position up to this one is marked
-        for (const auto& [from, to] : stretches[f]) {
-            for (long long q = std::max(from, marked + 1); q <= to; q++) bk.n[q - 1] |= bit;
-            marked = std::max(marked, to);
-        }
-    }
-    return bk;
-}
-
-int bkFlag(const BK& bk, long long position, int frame)
-{
-    if (frame < 0 || frame > 5 || position < 1 || position > lastIndex(bk) + 1LL) {
-        return 0;
-    }
-    return (bk.n[position - 1] >> frame) & 1;
-}
-
-// ---------------------------------------------------------------- curve measures
-
-float computeMean(const PK& pk, int frame, int nbElement, int fw)
-{
-    const int last = lastIndex(pk);
-    const long long anchor = pk.n[nbElement].posNuc;
-    float sum = 0;
-    int count = 0;
-    if (isDirect(frame)) {
-        // The last three rows of the curve never enter a direct window.
-        for (int n = nbElement; n + 1 < last - 1 && pk.n[n].posNuc <= anchor + fw; n++) {
-            sum += pk.n[n].probaCodage[frame];
-            count++;
-        }
-    } else {
-        for (int n = nbElement; n >= 0 && pk.n[n].posNuc >= anchor - fw; n--) {
-            sum += pk.n[n].probaCodage[frame];
-            count++;
-        }
-    }
-    return count == 0 ? 0.0f : sum / static_cast<float>(count);
-}
-
-namespace {
-
-// Row where the coding stretch from row i stops: the first row, walking by
-// `direction` (+1 or -1), whose probability is below `level`, or the end row
-// of the curve in that direction.
-int stretchStop(const PK& pk, int frame, int i, double level, int direction)
-{
-    const int limit = direction > 0 ? lastIndex(pk) : 0;
-    while (i != limit && static_cast<double>(pk.n[i].probaCodage[frame]) >= level) {
-        i += direction;
-    }
-    return i;
-}
-
-double stretchLevel(float ftgm) { return static_cast<double>(ftgm) / 3.0; }
-
-} // namespace
-
-int checkProbabilityCodagePlus(const PK& pk, int frame, int i, float ftgm)
-{
-    return pk.n[stretchStop(pk, frame, i, stretchLevel(ftgm), +1)].posNuc;
-}
-
-int checkProbabilityCodageMinus(const PK& pk, int frame, int i, float ftgm)
-{
-    return pk.n[stretchStop(pk, frame, i, stretchLevel(ftgm), -1)].posNuc;
-}
-
-int walkOnTheChromosome(const PK& pk, int i, int end)
-{
-    const int last = lastIndex(pk);
-    while (i < last && pk.n[i].posNuc < end) {
-        i++;
-    }
-    return i;
-}
-
-int walkOnTheChromosomeMinus(const PK& pk, int i, int end)
-{
-    while (i >= 0 && pk.n[i].posNuc >= end) {
-        i--;
-    }
-    return i;
-}
-
-// ---------------------------------------------------------------- results
+#include "trevaneCdsIndex.h"
+#include "trevaneCodingMap.h"
+#include "trevaneCurve.h"
+#include "trevaneFrames.h"
 
 RES& newRes(RES& res)
 {
@@ -219,7 +69,18 @@ RES& affectOnlypcodResults(RES& res, const PK& pk, const cdsRes& cdsL, const cds
     return res;
 }
 
-// ---------------------------------------------------------------- walk
+int checkOtherFrame(const BK& bk, const PK& pk, int frame, int posNuc, int i, int fw, float ftgm)
+{
+    if (frame < 0 || frame > 5) return -1;
+    const bool direct = isDirect(frame);
+    const int first = direct ? 0 : 3;
+    const long long flagged = direct ? static_cast<long long>(posNuc) + 2 : posNuc;
+    for (int f = first; f < first + 3; f++) {
+        if (f == frame) continue;
+        if (computeMean(pk, f, i, fw) >= ftgm && bkFlag(bk, flagged, f) == 1) return f;
+    }
+    return -1;
+}
 
 namespace {
 
@@ -232,24 +93,6 @@ struct Analysis {
     int fw;
     float ftgm;
 };
-
-// The last coding stretch walked in a frame: from every row between `from`
-// and `stop` the walk stops on row `stop`, so a later row inside it needs no
-// new walk.
-struct StretchMemo {
-    int from = -1;
-    int stop = -1;
-};
-
-int stretchEnd(const Analysis& a, int frame, int i, int direction, StretchMemo& memo)
-{
-    const bool known = std::min(memo.from, memo.stop) <= i && i <= std::max(memo.from, memo.stop);
-    if (plainScans || !known) {
-        memo.from = i;
-        memo.stop = stretchStop(a.pk, frame, i, stretchLevel(a.ftgm), direction);
-    }
-    return a.pk.n[memo.stop].posNuc;
-}
 
 bool staggered(const cdsRes& l, const cdsRes& r)
 {
@@ -296,7 +139,7 @@ long long codingStretch(const Analysis& a, RES& res, long long row, int j, int f
     const int p = a.pk.n[i].posNuc;
     const bool direct = isDirect(j);
     const long long step = direct ? fstep : -static_cast<long long>(fstep);
-    const int end = stretchEnd(a, j, i, direct ? +1 : -1, memo);
+    const int end = codingStretchEnd(a.pk, j, i, a.ftgm, direct ? +1 : -1, memo);
     if (!(direct ? end > p : end < p) || bkFlag(a.bk, p, j) == 1) return row + step;
 
     const int cdsWithBadStart =

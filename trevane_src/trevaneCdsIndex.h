@@ -1,16 +1,29 @@
-// CDS neighbourhood lookups of the frameshift walk: the retained CDS that
-// contains a position or lies beside it, candidate CDSs in a range of the
-// coding-block map, and another coding frame of the same strand. The lookups
-// answer from indexes built once per analysis, in O(log n), and return what
-// the plain scans of trevanePlainScans return.
-#ifndef TREVANE_LOOKUP_H
-#define TREVANE_LOOKUP_H
+// Index of the filtered CDS list and the lookups of the frameshift walk
+// answered from it: the retained CDS that contains a position or lies beside
+// it. The index is built once per analysis; each lookup is O(log n) and
+// returns what a scan of the list in its stored order returns. The
+// trevane_plain benchmark build links such scans in place of
+// trevaneCdsIndex.cpp.
+#ifndef TREVANE_CDS_INDEX_H
+#define TREVANE_CDS_INDEX_H
 
 #include <vector>
 
 #include "memoryAllocation.h"
 
-// ---- Filtered CDS list ----
+// A found CDS as a record, and the empty record (label "NULL", all else 0).
+inline cdsRes cdsResOf(const CDSelement& e) { return cdsRes{e.frame, e.begin, e.end, e.label}; }
+inline cdsRes emptyCdsRes() { return cdsRes{0, 0, 0, "NULL"}; }
+
+// Clears a record once its pair has been used.
+inline cdsRes nullCdsRes(cdsRes cds)
+{
+    cds.begin = 0;
+    cds.end = 0;
+    cds.frame = 0;
+    cds.label.clear();
+    return cds;
+}
 
 // Index of the filtered list. Per frame index, the list positions of that
 // frame's CDSs and running extremes over them, so that each lookup is a
@@ -34,6 +47,10 @@ struct CdsIndex {
 };
 CdsIndex indexCds(const CDS& cds);
 
+// As in a scan of the list, its last element is seen only as the successor of
+// another and its first only as a predecessor: deliberate
+// (see docs/compatibility.md).
+
 // The CDS of frame index `frame` containing `posNuc` (begin <= posNuc < end),
 // or the empty record.
 cdsRes getCdsInfo(const CdsIndex& cds, int posNuc, int frame);
@@ -42,34 +59,5 @@ int checkCds(const CdsIndex& cds, int frame, int posNuc);
 // The CDS on the left / on the right of `posNuc`, or the empty record.
 cdsRes lookForCdsL(const CdsIndex& cds, int frame, int posNuc);
 cdsRes lookForCdsR(const CdsIndex& cds, int frame, int posNuc);
-// Clears a record once its pair has been used.
-cdsRes nullCdsRes(cdsRes cds);
-
-// ---- Coding-block map ----
-
-// Runs of consecutive flagged positions of the map, per frame index.
-struct FlagRun {
-    int first;
-    int last;
-};
-struct BkRuns {
-    const BK* map = nullptr;
-    std::vector<FlagRun> frame[6];
-};
-BkRuns indexBk(const BK& bk);
-
-// First flagged position of frame index `frame` in i + 1 .. end, or 0.
-int checkCdsInFrame(const BkRuns& bk, int frame, int i, int end);
-// Highest flagged position in end .. i + 1, or 0.
-int checkCdsInFrameMinus(const BkRuns& bk, int frame, int i, int end);
-// The same over the frames 0 to 5 in turn: the first one found, or 0.
-int checkCdsInAllFrame(const BkRuns& bk, int i, int end);
-int checkCdsInAllMinusFrame(const BkRuns& bk, int i, int end);
-
-// Another frame index of the strand of `frame` coding at row `i` (mean at
-// least ftgm, flag at posNuc + 2 on the direct strand, at posNuc on the
-// reverse one), or -1.
-int checkOtherFrame(const BK& bk, const PK& pk, int frame, int posNuc, int i, int fw,
-                    float ftgm);
 
 #endif

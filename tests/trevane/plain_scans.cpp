@@ -1,6 +1,8 @@
-#include "trevanePlainScans.h"
+#include "plain_scans.h"
 
-#include "trevaneCompute.h"
+#include "trevaneCdsIndex.h"
+#include "trevaneCodingMap.h"
+#include "trevaneFrames.h"
 
 namespace {
 
@@ -24,10 +26,6 @@ int previous(const CDS& cds, int i, int F)
 }
 
 } // namespace
-
-cdsRes cdsResOf(const CDSelement& e) { return cdsRes{e.frame, e.begin, e.end, e.label}; }
-
-cdsRes emptyCdsRes() { return cdsRes{0, 0, 0, "NULL"}; }
 
 // The last element is only ever examined as a successor, element 0 only as a
 // predecessor.

@@ -1,12 +1,9 @@
-#include "trevaneLookup.h"
+#include "trevaneCdsIndex.h"
 
 #include <algorithm>
 #include <limits>
 
-#include "trevaneCompute.h"
-#include "trevanePlainScans.h"
-
-// ---------------------------------------------------------------- CDS list
+#include "trevaneFrames.h"
 
 namespace {
 
@@ -133,7 +130,6 @@ CdsIndex indexCds(const CDS& cds)
 
 cdsRes getCdsInfo(const CdsIndex& cds, int posNuc, int frame)
 {
-    if (plainScans) return scanGetCdsInfo(*cds.list, posNuc, frame);
     // The first reached CDS that ends after p contains it.
     const CdsFrameIndex& f = frameIndex(cds, frame);
     const std::size_t t = firstAbove(f.maxEnd, posNuc);
@@ -143,7 +139,6 @@ cdsRes getCdsInfo(const CdsIndex& cds, int posNuc, int frame)
 
 int checkCds(const CdsIndex& cds, int frame, int posNuc)
 {
-    if (plainScans) return scanCheckCds(*cds.list, frame, posNuc);
     const CDS& list = *cds.list;
     const int nb = lastIndex(list);
     const int p = posNuc;
@@ -174,7 +169,6 @@ int checkCds(const CdsIndex& cds, int frame, int posNuc)
 
 cdsRes lookForCdsL(const CdsIndex& cds, int frame, int posNuc)
 {
-    if (plainScans) return scanLookForCdsL(*cds.list, frame, posNuc);
     // First CDS whose successor begins after p.
     const CdsFrameIndex& f = frameIndex(cds, frame);
     const std::size_t t = firstAbove(f.maxNextBegin, posNuc);
@@ -184,108 +178,10 @@ cdsRes lookForCdsL(const CdsIndex& cds, int frame, int posNuc)
 
 cdsRes lookForCdsR(const CdsIndex& cds, int frame, int posNuc)
 {
-    if (plainScans) return scanLookForCdsR(*cds.list, frame, posNuc);
     // Last CDS whose predecessor ends before p; minPrevEnd never decreases.
     const CdsFrameIndex& f = frameIndex(cds, frame);
     const std::size_t t = static_cast<std::size_t>(
         std::lower_bound(f.minPrevEnd.begin(), f.minPrevEnd.end(), posNuc) - f.minPrevEnd.begin());
     if (t == 0 || f.element[t - 1] == 0) return emptyCdsRes();
     return cdsResOf(cds.list->n[f.element[t - 1]]);
-}
-
-cdsRes nullCdsRes(cdsRes cds)
-{
-    cds.begin = 0;
-    cds.end = 0;
-    cds.frame = 0;
-    cds.label.clear();
-    return cds;
-}
-
-// ---------------------------------------------------------------- coding-block map
-
-BkRuns indexBk(const BK& bk)
-{
-    BkRuns runs;
-    runs.map = &bk;
-    const int size = lastIndex(bk) + 1;
-    int runStart[6] = {0, 0, 0, 0, 0, 0};
-    BKelement previous = 0;
-    // k goes one past the last element to close the runs that end on the
-    // map's last position; it is wider than int, as the map may hold INT_MAX
-    // elements.
-    for (long long k = 0; k <= size; k++) {
-        const BKelement flags = k < size ? bk.n[static_cast<std::size_t>(k)] : BKelement{0};
-        const unsigned changed = static_cast<unsigned>(flags ^ previous);
-        if (changed == 0) continue;
-        for (int f = 0; f < 6; f++) {
-            if (!((changed >> f) & 1u)) continue;
-            if ((flags >> f) & 1u) {
-                runStart[f] = static_cast<int>(k + 1);
-            } else {
-                runs.frame[f].push_back(FlagRun{runStart[f], static_cast<int>(k)});
-            }
-        }
-        previous = flags;
-    }
-    return runs;
-}
-
-int checkCdsInFrame(const BkRuns& bk, int frame, int i, int end)
-{
-    if (plainScans) return scanCheckCdsInFrame(*bk.map, frame, i, end);
-    if (frame < 0 || frame > 5) return 0;
-    const long long from = static_cast<long long>(i) + 1;
-    const std::vector<FlagRun>& runs = bk.frame[frame];
-    const auto run = std::partition_point(runs.begin(), runs.end(),
-                                          [&](const FlagRun& r) { return r.last < from; });
-    if (run == runs.end()) return 0;
-    const long long q = std::max<long long>(run->first, from);
-    return q <= end ? static_cast<int>(q) : 0;
-}
-
-int checkCdsInFrameMinus(const BkRuns& bk, int frame, int i, int end)
-{
-    if (plainScans) return scanCheckCdsInFrameMinus(*bk.map, frame, i, end);
-    if (frame < 0 || frame > 5) return 0;
-    const long long from = static_cast<long long>(i) + 1;
-    const std::vector<FlagRun>& runs = bk.frame[frame];
-    const auto after = std::partition_point(runs.begin(), runs.end(),
-                                            [&](const FlagRun& r) { return r.first <= from; });
-    if (after == runs.begin()) return 0;
-    const long long q = std::min<long long>(std::prev(after)->last, from);
-    return q >= end ? static_cast<int>(q) : 0;
-}
-
-int checkCdsInAllFrame(const BkRuns& bk, int i, int end)
-{
-    if (plainScans) return scanCheckCdsInAllFrame(*bk.map, i, end);
-    for (int f = 0; f < 6; f++) {
-        const int q = checkCdsInFrame(bk, f, i, end);
-        if (q != 0) return q;
-    }
-    return 0;
-}
-
-int checkCdsInAllMinusFrame(const BkRuns& bk, int i, int end)
-{
-    if (plainScans) return scanCheckCdsInAllMinusFrame(*bk.map, i, end);
-    for (int f = 0; f < 6; f++) {
-        const int q = checkCdsInFrameMinus(bk, f, i, end);
-        if (q != 0) return q;
-    }
-    return 0;
-}
-
-int checkOtherFrame(const BK& bk, const PK& pk, int frame, int posNuc, int i, int fw, float ftgm)
-{
-    if (frame < 0 || frame > 5) return -1;
-    const bool direct = frame < 3;
-    const int first = direct ? 0 : 3;
-    const long long flagged = direct ? static_cast<long long>(posNuc) + 2 : posNuc;
-    for (int f = first; f < first + 3; f++) {
-        if (f == frame) continue;
-        if (computeMean(pk, f, i, fw) >= ftgm && bkFlag(bk, flagged, f) == 1) return f;
-    }
-    return -1;
 }

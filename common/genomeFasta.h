@@ -1,0 +1,62 @@
+// Genome FASTA files: the two rules by which the suite's programs read a
+// genome, side by side, the complement of a letter and letters written 60 to
+// a line.
+//
+// The rules differ and both are kept, as files made for each program rely on
+// its own (see docs/compatibility.md):
+//   first record after the first line (pelcor_*): the first line is skipped
+//     whatever it holds; then every character up to the first '>' or the end,
+//     without the line ends ("\n", or "\r\n"); blanks are letters;
+//   all records, headers and blanks dropped (Dexolin): every record in one
+//     sequence, header lines (from a '>' to the end of its line), blanks,
+//     tabs and line ends ("\n", or "\r\n") dropped.
+// Any other character (a CR inside a line, digits) is kept as it is by both.
+#ifndef COMMON_GENOME_FASTA_H
+#define COMMON_GENOME_FASTA_H
+
+#include <array>
+#include <cstdio>
+#include <string>
+
+namespace common {
+
+// Reads `file` by the first-record rule: appends the genome's letters to
+// `*letters` (unless it is null, to count them only) and returns their number.
+// A read error is left on the stream (std::ferror).
+long readFirstRecordAfterFirstLine(std::FILE* file, std::string* letters);
+
+// Reads `file` by the all-records rule into `letters` (replaced).
+void readAllRecordsWithoutHeadersOrBlanks(std::FILE* file, std::string& letters);
+
+// A table of the 256 byte values: each letter of `from` maps to the letter
+// at the same place in `to`, any other byte to N.
+std::array<char, 256> letterMap(const char* from, const char* to);
+
+// Complement of a nucleotide letter of either case (upper case), N for any
+// other character.
+char complementBase(char base);
+
+// Appends letters to a text, a line feed after every 60th.
+class SixtyLetterLines {
+public:
+    explicit SixtyLetterLines(std::string& out) : out_(out) {}
+    void put(char letter)
+    {
+        out_ += letter;
+        if (++filled_ == kWidth) {
+            out_ += '\n';
+            filled_ = 0;
+        }
+    }
+    // True when letters were put since the last line feed.
+    bool lineOpen() const { return filled_ != 0; }
+
+private:
+    static constexpr int kWidth = 60;
+    std::string& out_;
+    int filled_ = 0;
+};
+
+} // namespace common
+
+#endif
