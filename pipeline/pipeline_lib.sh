@@ -34,7 +34,8 @@ options:
   --orf-min N          minimum candidate length in nt (default $opt_orf_min)
   --curve-window N     curve window in nt (default $opt_curve_window)
   --curve-step N       nt between curve rows (default $opt_curve_step)
-  --curve-spread N     rows over which each frame's value reaches (default $opt_curve_spread)
+  --curve-spread 'N..' rows over which each frame's value reaches; up to three
+                       values make as many curves for trevane (default $opt_curve_spread)
   --curve-prior N      prior of coding in percent for the curve (default $opt_curve_prior)
   --trevane-threshold X  trevane's coding threshold -t (default $opt_trevane_threshold)
   --trevane-window N   trevane's mean window -w (default $opt_trevane_window)
@@ -84,10 +85,14 @@ parse_arguments() {
 
 check_numbers() {
   local name
-  for name in min_record orf_min curve_window curve_step curve_spread curve_prior trevane_window trevane_step; do
+  for name in min_record orf_min curve_window curve_step curve_prior trevane_window trevane_step; do
     local v="opt_$name"
     [[ ${!v} =~ ^[0-9]+$ ]] || fail "--${name//_/-} wants a whole number, not '${!v}'"
   done
+  [[ $opt_curve_spread =~ ^[0-9]+( [0-9]+){0,2}$ ]] || fail "--curve-spread wants one to three whole numbers"
+  trevane_args
+  [ $((${#trevane_options[@]} + 1)) -le 14 ] \
+    || fail "trevane takes at most 14 arguments: use fewer curves or keep more of trevane's defaults"
   [[ $opt_trevane_threshold =~ ^[0-9]*\.?[0-9]+$ ]] || fail "--trevane-threshold wants a number"
   case "$opt_orf_mode" in open|start) ;; *) fail "--orf-mode is open or start" ;; esac
 }
@@ -164,69 +169,113 @@ run_record() {
   say "[$rec] record done in $(elapsed_since "$t0") s"
 }
 
-# The chain of one record, run in its work directory.
-chain_of_record() {
-  local id=$1 rec=$2
-  step "$rec" curve "$here/tamsil_curve" "${matrix_flags[@]}" -m "$outdir/work/Matrix" \
-    -w "$opt_curve_window" -s "$opt_curve_step" -x "$opt_curve_spread" -p "$opt_curve_prior" genome.fasta > curve.txt
-  step "$rec" candidates "$here/tamsil_orf" -b "$opt_orf_mode" -l "$opt_orf_min" genome.fasta > precds_frame.txt
-  # The same candidates in the strand-letter layout that pelcor_stat reads.
-  awk '{ print ">" $1, $2, $3, ($4 > 0 ? "D" : "R") }' precds_frame.txt > precds_strand.txt
-  if [ ! -s precds_frame.txt ]; then
-    printf '%s\tskipped: no candidate of at least %s nt\n' "$id" "$opt_orf_min" >> "$outdir/notes.txt"
-    return 0
-  fi
-  start_lists "$rec"
-  candidate_chain "$rec"
-  if [ ! -s filtered_headers.txt ]; then
-    printf '%s\tskipped: no candidate retained by the filter\n' "$id" >> "$outdir/notes.txt"
-    return 0
-  fi
-  frameshifts "$id" "$rec"
-  retained_genes "$id" "$rec"
+# in_parallel <function>...: runs the functions at once (the machine's
+# cores are the limit of the run's wall time); fails when one of them failed.
+in_parallel() {
+  local pids=() f p failed=0
+  for f in "$@"; do "$f" & pids+=($!); done
+  for p in "${pids[@]}"; do wait "$p" || failed=1; done
+  [ "$failed" -eq 0 ] || exit 1
 }
 
-start_lists() {
+# The chain of one record, run in its work directory; rec_id and rec_safe
+# name the record for the steps.
+chain_of_record() {
+  rec_id=$1 rec_safe=$2
+  in_parallel coding_curve candidates_and_starts
+  if [ ! -s precds_frame.txt ]; then
+    printf '%s\tskipped: no candidate of at least %s nt\n' "$rec_id" "$opt_orf_min" >> "$outdir/notes.txt"
+    return 0
+  fi
+  in_parallel candidate_filter start_statistics
+  if [ ! -s filtered_headers.txt ]; then
+    printf '%s\tskipped: no candidate retained by the filter\n' "$rec_id" >> "$outdir/notes.txt"
+    return 0
+  fi
+  in_parallel trevane_raw trevane_html retained_genes
+  awk -v record="$rec_id" -f "$share/loci.awk" "$outdir/trevane/$rec_safe.raw.txt" \
+    | sort -t $'\t' -k3,3n -k4,4n > loci.tsv
+}
+
+# One curve per value of --curve-spread (up to three: trevane reads three),
+# made in one run; the first, curve.txt, is also the pelcor tools' curve.
+coding_curve() {
+  local spreads files=() n
+  read -r -a spreads <<< "$opt_curve_spread"
+  for n in $(seq 1 "${#spreads[@]}"); do files+=("$(curve_file "$n")"); done
+  step "$rec_safe" curve "$here/tamsil_curve" "${matrix_flags[@]}" -m "$outdir/work/Matrix" \
+    -w "$opt_curve_window" -s "$opt_curve_step" -p "$opt_curve_prior" \
+    -x "$(IFS=,; echo "${spreads[*]}")" -o "$(IFS=,; echo "${files[*]}")" genome.fasta
+}
+curve_file() { if [ "$1" -eq 1 ]; then echo curve.txt; else echo "curve$1.txt"; fi; }
+
+# Candidates in both layouts (the strand-letter one is what pelcor_stat
+# reads), and the start lists: every ATG of the direct strand, and every CAT
+# of the direct strand for the reverse strand.
+candidates_and_starts() {
+  step "$rec_safe" candidates "$here/tamsil_orf" -b "$opt_orf_mode" -l "$opt_orf_min" genome.fasta > precds_frame.txt
+  awk '{ print ">" $1, $2, $3, ($4 > 0 ? "D" : "R") }' precds_frame.txt > precds_strand.txt
   printf 'ATG 0\n' > start_direct.pat
   printf 'CAT 0\n' > start_reverse.pat
-  step "$1" starts_direct "$here/qvx" start_direct.pat genome.fasta > liste_start
-  step "$1" starts_reverse "$here/qvx" start_reverse.pat genome.fasta > liste_start_
+  step "$rec_safe" starts_direct "$here/qvx" start_direct.pat genome.fasta > liste_start
+  step "$rec_safe" starts_reverse "$here/qvx" start_reverse.pat genome.fasta > liste_start_
 }
 
-candidate_chain() {
-  local rec=$1
+candidate_filter() {
+  local restat filter
   read -r -a restat <<< "$opt_restat_args"
   read -r -a filter <<< "$opt_filter_args"
-  step "$rec" pelcor_score "$here/pelcor_score" precds_frame.txt > seq_list.txt
-  step "$rec" pelcor_restat "$here/pelcor_restat" curve.txt seq_list.txt genome.fasta liste_start liste_start_ \
+  step "$rec_safe" pelcor_score "$here/pelcor_score" precds_frame.txt > seq_list.txt
+  step "$rec_safe" pelcor_restat "$here/pelcor_restat" curve.txt seq_list.txt genome.fasta liste_start liste_start_ \
     "${restat[@]}" > restat_list.txt
   awk 'NF { print $0, 1 }' restat_list.txt > tagged_list.txt
-  step "$rec" pelcor_filter_bis "$here/pelcor_filter_bis" tagged_list.txt genome.fasta "${filter[@]}" > filtered_cds.txt
-  step "$rec" pelcor_stat "$here/pelcor_stat" curve.txt precds_strand.txt genome.fasta > start_stats.txt
+  step "$rec_safe" pelcor_filter_bis "$here/pelcor_filter_bis" tagged_list.txt genome.fasta "${filter[@]}" > filtered_cds.txt
   # trevane's lookups walk its filtered list in increasing begin; the filter
   # writes it by the chosen start, which a moved start puts out of that order.
   { grep '^>' filtered_cds.txt || true; } | sort -s -k2,2n > filtered_headers.txt
 }
 
-frameshifts() {
-  local id=$1 rec=$2
-  local args=(-c curve.txt -l start_stats.txt -f filtered_headers.txt
-              -t "$opt_trevane_threshold" -w "$opt_trevane_window" -s "$opt_trevane_step")
-  step "$rec" trevane_raw "$here/trevane" "${args[@]}" -r > "$outdir/trevane/$rec.raw.txt"
-  step "$rec" trevane_html "$here/trevane" "${args[@]}" -o > "$outdir/trevane/$rec.html"
-  if grep -q "Can't open\|is empty" trevane_raw.log; then fail "[$rec] trevane could not read its inputs (log: $PWD/trevane_raw.log)"; fi
-  awk -v record="$id" -f "$share/loci.awk" "$outdir/trevane/$rec.raw.txt" | sort -t $'\t' -k3,3n -k4,4n > loci.tsv
+start_statistics() {
+  step "$rec_safe" pelcor_stat "$here/pelcor_stat" curve.txt precds_strand.txt genome.fasta > start_stats.txt
 }
 
+# trevane's options: every curve, the two lists, and the thresholds that
+# differ from trevane's own defaults (it takes at most 14 arguments).
+trevane_args() {
+  local spreads n
+  read -r -a spreads <<< "$opt_curve_spread"
+  trevane_options=()
+  for n in $(seq "${#spreads[@]}" -1 1); do trevane_options+=(-c "$(curve_file "$n")"); done
+  trevane_options+=(-l start_stats.txt -f filtered_headers.txt)
+  [ "$opt_trevane_threshold" = 0.5 ] || trevane_options+=(-t "$opt_trevane_threshold")
+  [ "$opt_trevane_window" = 30 ] || trevane_options+=(-w "$opt_trevane_window")
+  [ "$opt_trevane_step" = 2 ] || trevane_options+=(-s "$opt_trevane_step")
+}
+
+# trevane reports unreadable inputs with status 0: its log tells.
+trevane_report() {
+  local form=$1 flag=$2 suffix=$3
+  trevane_args
+  step "$rec_safe" "trevane_$form" "$here/trevane" "${trevane_options[@]}" "$flag" > "$outdir/trevane/$rec_safe.$suffix"
+  if grep -q "Can't open\|is empty" "trevane_$form.log"; then
+    fail "[$rec_safe] trevane could not read its inputs (log: $PWD/trevane_$form.log)"
+  fi
+}
+trevane_raw() { trevane_report raw -r raw.txt; }
+trevane_html() { trevane_report html -o html; }
+
+# The retained genes from their chosen start to their stop codon (direct:
+# alternateStart..end, reverse: begin..alternateStart), trimmed to a start
+# codon, translated, and scored.
 retained_genes() {
-  local id=$1 rec=$2
   awk '{ label = substr($1, 2)
          if ($10 == "D") print label, $9, $3, $4
          else            print label, $9, $2, $3 }' filtered_headers.txt > cds_coords.txt
-  step "$rec" dexolin "$here/Dexolin" genome.fasta < cds_coords.txt > cds.fasta
-  step "$rec" genes awk -v record="$id" -v prefix="$rec" -v fna=genes.fna -v faa=proteins.faa -v gff=genes.gff3 \
-    -f "$share/genes.awk" cds_coords.txt cds.fasta
-  step "$rec" scores env TAMSIL_MATDIR= "$here/tamsil_score" "${matrix_flags[@]}" -I -m "$outdir/work/Matrix" genes.fna > scores.txt
+  step "$rec_safe" dexolin "$here/Dexolin" genome.fasta < cds_coords.txt > cds.fasta
+  step "$rec_safe" genes awk -v record="$rec_id" -v prefix="$rec_safe" -v fna=genes.fna -v faa=proteins.faa \
+    -v gff=genes.gff3 -f "$share/genes.awk" cds_coords.txt cds.fasta
+  step "$rec_safe" scores env TAMSIL_MATDIR= "$here/tamsil_score" "${matrix_flags[@]}" -I \
+    -m "$outdir/work/Matrix" genes.fna > scores.txt
 }
 
 count_loci() { awk 'NR > 1' "$outdir/frameshifts.tsv" | wc -l | tr -d ' '; }

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "codage.h"
 #include "curveRows.h"
@@ -26,13 +27,15 @@ struct Options {
   std::string matrixName = "Matrix";
   std::string record;
   CurveSettings curve;
+  std::vector<int> spreads{3};       // one curve per spread
+  std::vector<std::string> outputs;  // their files; none: standard output
   const char *genome = nullptr;
 };
 
 void sUsage(FILE *out) {
   std::fprintf(out,
-               "usage: tamsil_curve [-a] [-m matrix] [-p percent] [-w window] [-s step] [-x rows]\n"
-               "                    [-r record] genome.fasta\n");
+               "usage: tamsil_curve [-a] [-m matrix] [-p percent] [-w window] [-s step] [-x rows[,rows...]]\n"
+               "                    [-o file[,file...]] [-r record] genome.fasta\n");
 }
 
 void sHelp() {
@@ -48,7 +51,11 @@ void sHelp() {
       "  -w window   window length in nucleotides, at least 6 (default: 96)\n"
       "  -s step     nucleotides between rows, at least 1 (default: 12)\n"
       "  -x rows     each frame value is its largest over this many rows on either\n"
-      "              side, so it reaches past a frame change (default: 3; 0: none)\n"
+      "              side, so it reaches past a frame change (default: 3; 0: none);\n"
+      "              several comma-separated values make as many curves\n"
+      "  -o files    write the curves to these files, one per -x value, comma-\n"
+      "              separated (default: the one curve on standard output); each\n"
+      "              file is complete or not written at all\n"
       "  -r record   the record to use (its id: first word of the header line);\n"
       "              required when the file holds several records\n"
       "  -h          this help\n"
@@ -76,10 +83,31 @@ int sIntArg(const char *text, char option, long lo, long hi) {
   return static_cast<int>(v);
 }
 
+std::vector<std::string> sSplit(const char *text) {
+  std::vector<std::string> items;
+  std::string item;
+  for (const char *p = text;; ++p) {
+    if (*p == ',' || *p == '\0') {
+      items.push_back(item);
+      item.clear();
+      if (*p == '\0') break;
+    } else {
+      item += *p;
+    }
+  }
+  return items;
+}
+
+std::vector<int> sSpreads(const char *text) {
+  std::vector<int> spreads;
+  for (const std::string &item : sSplit(text)) spreads.push_back(sIntArg(item.c_str(), 'x', 0, 1000));
+  return spreads;
+}
+
 Options sParse(int argc, char **argv) {
   Options o;
   int c;
-  while ((c = getopt(argc, argv, "ahm:p:w:s:x:r:")) != -1) {
+  while ((c = getopt(argc, argv, "ahm:o:p:w:s:x:r:")) != -1) {
     switch (c) {
       case 'a': o.ascii = 1; break;
       case 'h': sHelp(); std::exit(0);
@@ -87,7 +115,8 @@ Options sParse(int argc, char **argv) {
       case 'p': o.curve.prior = sIntArg(optarg, 'p', 1, 99) / 100.0; break;
       case 'w': o.curve.window = sIntArg(optarg, 'w', 6, 1000000); break;
       case 's': o.curve.step = sIntArg(optarg, 's', 1, 1000000); break;
-      case 'x': o.curve.spread = sIntArg(optarg, 'x', 0, 1000); break;
+      case 'x': o.spreads = sSpreads(optarg); break;
+      case 'o': o.outputs = sSplit(optarg); break;
       case 'r': o.record = optarg; break;
       default: sUsage(stderr); std::exit(1);
     }
@@ -97,6 +126,10 @@ Options sParse(int argc, char **argv) {
     sFail(1, "one genome FASTA file expected");
   }
   o.genome = argv[optind];
+  if (o.outputs.empty() ? o.spreads.size() != 1 : o.outputs.size() != o.spreads.size()) {
+    sUsage(stderr);
+    sFail(1, "give one output file (-o) per -x value, or one -x value for standard output");
+  }
   return o;
 }
 
@@ -134,7 +167,8 @@ char *sPutValue(char *out, float v) {
   return out;
 }
 
-void sWriteRows(const std::vector<CurveRow> &rows) {
+// Writes the rows; false on a write error.
+bool sWriteRows(const std::vector<CurveRow> &rows, FILE *out) {
   std::string buffer;
   buffer.reserve(1 << 20);
   char line[128];
@@ -149,12 +183,25 @@ void sWriteRows(const std::vector<CurveRow> &rows) {
     *p++ = '\n';
     buffer.append(line, static_cast<size_t>(p - line));
     if (buffer.size() > (1u << 20) - 256) {
-      std::fwrite(buffer.data(), 1, buffer.size(), stdout);
+      std::fwrite(buffer.data(), 1, buffer.size(), out);
       buffer.clear();
     }
   }
-  std::fwrite(buffer.data(), 1, buffer.size(), stdout);
-  if (std::fflush(stdout) != 0 || std::ferror(stdout)) sFail(2, "cannot write the curve on standard output");
+  std::fwrite(buffer.data(), 1, buffer.size(), out);
+  return std::fflush(out) == 0 && !std::ferror(out);
+}
+
+// Writes a curve into `path` through a temporary file beside it, renamed
+// when complete.
+void sWriteFile(const std::vector<CurveRow> &rows, const std::string &path) {
+  const std::string temporary = path + ".part";
+  FILE *out = std::fopen(temporary.c_str(), "w");
+  if (!out) sFail(2, "cannot write " + path);
+  const bool written = sWriteRows(rows, out);
+  if (std::fclose(out) != 0 || !written || std::rename(temporary.c_str(), path.c_str()) != 0) {
+    std::remove(temporary.c_str());
+    sFail(2, "cannot write " + path);
+  }
 }
 
 }  // namespace
@@ -170,9 +217,17 @@ int main(int argc, char **argv) {
     sFail(2, "record " + record.id + " is shorter than the window");
   CodingScan scan;
   BuildCodingScan(mat.get(), record.seq.c_str(), static_cast<int>(record.seq.size()), &scan);
-  const std::vector<CurveRow> rows = ComputeCurveRows(scan, o.curve);
-  sWriteRows(rows);
+  const std::vector<CurveRow> windows = ComputeCurveRows(scan, o.curve);
+  for (size_t i = 0; i < o.spreads.size(); ++i) {
+    std::vector<CurveRow> rows = windows;
+    SpreadFrameMaxima(&rows, o.spreads[i]);
+    if (o.outputs.empty()) {
+      if (!sWriteRows(rows, stdout)) sFail(2, "cannot write the curve on standard output");
+    } else {
+      sWriteFile(rows, o.outputs[i]);
+    }
+  }
   std::fprintf(stderr, "%s: %s, %zu nt, %zu rows\n", kProgram, record.id.c_str(), record.seq.size(),
-               rows.size());
+               windows.size());
   return 0;
 }

@@ -62,6 +62,5 @@ std::vector<CurveRow> ComputeCurveRows(const CodingScan &scan, const CurveSettin
     row.position = start + half;
     rows.push_back(row);
   }
-  SpreadFrameMaxima(&rows, settings.spread);
   return rows;
 }

@@ -16,7 +16,6 @@
 struct CurveSettings {
   int window = 96;     // window length in nucleotides
   int step = 12;       // distance between rows
-  int spread = 3;      // rows on either side of the running maximum (0: none)
   double prior = 0.5;  // prior probability of coding in a frame against non-coding
 };
 
@@ -28,6 +27,7 @@ struct CurveRow {
 
 // Rows for every window wholly inside the record, from position window/2 + 1
 // every `step` nucleotides; none when the record is shorter than the window.
+// The frame values are those of each window alone (see SpreadFrameMaxima).
 std::vector<CurveRow> ComputeCurveRows(const CodingScan &scan, const CurveSettings &settings);
 
 // The row values before the running maximum: one window scored alone.

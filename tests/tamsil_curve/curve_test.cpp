@@ -128,7 +128,6 @@ TEST(CurveRows, PlantedGenesAreHighInTheirGenomeFrame) {
       CodingScan scan;
       BuildCodingScan(mat.get(), genome.c_str(), n, &scan);
       CurveSettings settings;
-      settings.spread = 0;
       const std::vector<CurveRow> rows = ComputeCurveRows(scan, settings);
       const int column = frame > 0 ? frame - 1 : 2 - frame;
       int checked = 0;

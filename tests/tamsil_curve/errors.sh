@@ -26,6 +26,15 @@ expect 2 "no record c" -a -m "$data/Matrix" -r c "$work/two.fa"
 expect 2 "shorter than the window" -a -m "$data/Matrix" -r a "$work/two.fa"
 "$prog" -a -m "$data/Matrix" "$data/genome.fasta" > /dev/full 2> "$work/err"
 [ $? = 2 ] && grep -q "cannot write" "$work/err" || { echo "FAIL: write error not reported"; fail=1; }
+expect 1 "one output file" -a -m "$data/Matrix" -x 2,4 "$data/genome.fasta"
+expect 1 "one output file" -a -m "$data/Matrix" -x 2 -o "$work/a,$work/b" "$data/genome.fasta"
+expect 2 "cannot write" -a -m "$data/Matrix" -x 2,4 -o "$work/c2,$work/nodir/c4" "$data/genome.fasta"
+[ -f "$work/nodir/c4.part" ] && { echo "FAIL: a half curve is left behind"; fail=1; }
+# Several spreads in one run give the curves of one run per spread.
+"$prog" -a -m "$data/Matrix" -x 0,5 -o "$work/c0,$work/c5" "$data/genome.fasta" 2> "$work/err" || { echo "FAIL: two curves"; fail=1; }
+for x in 0 5; do
+  "$prog" -a -m "$data/Matrix" -x $x "$data/genome.fasta" 2> "$work/err" | cmp -s - "$work/c$x" || { echo "FAIL: curve -x $x differs"; fail=1; }
+done
 # A whole run: rows every 12 nt from 49, eight columns.
 "$prog" -a -m "$data/Matrix" "$data/genome.fasta" > "$work/curve" 2> "$work/err" || { echo "FAIL: run"; fail=1; }
 awk -F '\t' 'NF != 8 || $1 != 49 + 12 * (NR - 1) { bad = 1 } END { exit bad }' "$work/curve" \
