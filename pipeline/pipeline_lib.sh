@@ -193,8 +193,19 @@ chain_of_record() {
     return 0
   fi
   in_parallel trevane_raw trevane_html retained_genes
-  awk -v record="$rec_id" -f "$share/loci.awk" "$outdir/trevane/$rec_safe.raw.txt" \
-    | sort -t $'\t' -k3,3n -k4,4n > loci.tsv
+  { printf '%s\n' "$loci_header"
+    awk -v record="$rec_id" -f "$share/loci.awk" "$outdir/trevane/$rec_safe.raw.txt" | sort -t $'\t' -k3,3n -k4,4n
+  } > loci.tsv
+  refine_loci
+}
+
+loci_header=$'record\tstrand\tstart\tend\tkind\tstrength\tup_label\tup_begin\tup_end\tup_frame\tdown_label\tdown_begin\tdown_end\tdown_frame'
+
+# trevane's loci and the candidate pairs it leaves unrated, each with its
+# frame-change site, direction, score and call.
+refine_loci() {
+  step "$rec_safe" refine "$here/trevane_refine" "${matrix_flags[@]}" -m "$outdir/work/Matrix" -g genome.fasta \
+    -c precds_frame.txt -l loci.tsv --gff3 frameshifts.gff3 --proteins frameshift_proteins.faa > frameshifts.tsv
 }
 
 # One curve per value of --curve-spread (up to three: trevane reads three),
@@ -282,21 +293,37 @@ count_loci() { awk 'NR > 1' "$outdir/frameshifts.tsv" | wc -l | tr -d ' '; }
 
 # Merges the records' results, in the order of the genome's records.
 merge_outputs() {
-  local header=$'record\tstrand\tstart\tend\tkind\tstrength\tup_label\tup_begin\tup_end\tup_frame\tdown_label\tdown_begin\tdown_end\tdown_frame'
-  local id safe length
-  printf '%s\n' "$header" > "$outdir/frameshifts.tsv"
+  local id safe length d header_done=0
   printf '##gff-version 3\n' > "$outdir/genes.gff3"
   printf '##gff-version 3\n' > "$outdir/frameshifts.gff3"
-  : > "$outdir/genes.fna"; : > "$outdir/proteins.faa"
+  : > "$outdir/genes.fna"; : > "$outdir/proteins.faa"; : > "$outdir/frameshift_proteins.faa"
+  : > "$outdir/frameshifts.tsv"
   while IFS=$'\t' read -r id safe length; do
     printf '##sequence-region %s 1 %s\n' "$id" "$length" | tee -a "$outdir/genes.gff3" >> "$outdir/frameshifts.gff3"
-    local d="$outdir/work/$safe"
-    [ -f "$d/loci.tsv" ] || continue
-    cat "$d/loci.tsv" >> "$outdir/frameshifts.tsv"
-    awk -F '\t' -v prefix="$safe" -f "$share/loci_gff.awk" "$d/loci.tsv" >> "$outdir/frameshifts.gff3"
-    [ -f "$d/genes.gff3" ] || continue
+    d="$outdir/work/$safe"
+    [ -f "$d/frameshifts.tsv" ] || continue
+    if [ "$header_done" -eq 0 ]; then head -n 1 "$d/frameshifts.tsv" > "$outdir/frameshifts.tsv"; header_done=1; fi
+    tail -n +2 "$d/frameshifts.tsv" >> "$outdir/frameshifts.tsv"
+    grep -v '^##gff-version' "$d/frameshifts.gff3" >> "$outdir/frameshifts.gff3" || true
+    cat "$d/frameshift_proteins.faa" >> "$outdir/frameshift_proteins.faa"
     cat "$d/genes.gff3" >> "$outdir/genes.gff3"
     cat "$d/genes.fna" >> "$outdir/genes.fna"
     cat "$d/proteins.faa" >> "$outdir/proteins.faa"
   done < "$outdir/work/records.tsv"
+  if [ "$header_done" -eq 0 ]; then
+    printf '%s\tsite\tdirection\tscore\tcall\n' "$loci_header" > "$outdir/frameshifts.tsv"
+  fi
+  rank_rows "$outdir/frameshifts.tsv"
 }
+
+# The rows of all records by call (frameshift, uncertain, neighbours), then by
+# score, highest first: a user reads the sure ones first.
+rank_rows() {
+  { head -n 1 "$1"
+    tail -n +2 "$1" | awk -F '\t' -v OFS='\t' '{
+        rank = ($18 == "frameshift") ? 1 : ($18 == "uncertain") ? 2 : 3
+        print rank, $0 }' | sort -t $'\t' -s -k1,1n -k18,18gr | cut -f 2-
+  } > "$1.sorted" && mv "$1.sorted" "$1"
+}
+
+count_calls() { awk -F '\t' 'NR > 1 && $18 == "frameshift"' "$outdir/frameshifts.tsv" | wc -l | tr -d ' '; }

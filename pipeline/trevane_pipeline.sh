@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # trevane_pipeline: from a genome FASTA file to a frameshift report in one
 # command. Trains a Markov matrix on the genome (or takes one), then for each
-# record makes the coding curve, the candidates and the start lists, runs the
-# pelcor chain and trevane, extracts and scores the retained genes, and merges
-# the records' results in OUTDIR. It runs the suite's programs that stand
+# record makes the coding curves, the candidates and the start lists, runs the
+# pelcor chain and trevane, refines trevane's loci and the candidate pairs it
+# leaves unrated into frameshift calls, extracts and scores the retained genes,
+# and merges the records' results in OUTDIR. It runs the suite's programs that stand
 # beside it.
 set -euo pipefail
 
@@ -22,4 +23,4 @@ split_records
 obtain_matrix
 for_each_record run_record
 merge_outputs
-say "done in $(elapsed_since "$run_start") s: $(count_loci) loci in $outdir/frameshifts.tsv"
+say "done in $(elapsed_since "$run_start") s: $(count_loci) loci, $(count_calls) called frameshift, in $outdir/frameshifts.tsv"

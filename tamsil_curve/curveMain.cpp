@@ -12,11 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "codage.h"
 #include "curveRows.h"
 #include "genomeRecords.h"
-#include "matrix.h"
-#include "proba.h"
+#include "matrixFile.h"
 
 namespace {
 
@@ -133,19 +131,6 @@ Options sParse(int argc, char **argv) {
   return o;
 }
 
-std::unique_ptr<MarkovMatrix> sLoadMatrix(const Options &o) {
-  std::unique_ptr<MarkovMatrix> mat(new (std::nothrow) MarkovMatrix());
-  if (!mat) sFail(3, "not enough memory for the matrix");
-  const char *path = MatrixPathName(o.matrixName.c_str());
-  FILE *stream = std::fopen(path, o.ascii ? "r" : "rb");
-  if (!stream) sFail(3, std::string("cannot open the matrix ") + path);
-  const int ok = ReadMatrix(mat.get(), o.ascii, stream);
-  std::fclose(stream);
-  if (!ok) sFail(3, std::string("cannot read the matrix ") + path);
-  ProbaCond(mat.get());
-  return mat;
-}
-
 const GenomeRecord &sChooseRecord(const std::vector<GenomeRecord> &records, const Options &o) {
   if (o.record.empty()) {
     if (records.size() > 1)
@@ -208,9 +193,10 @@ void sWriteFile(const std::vector<CurveRow> &rows, const std::string &path) {
 
 int main(int argc, char **argv) {
   const Options o = sParse(argc, argv);
-  std::unique_ptr<MarkovMatrix> mat = sLoadMatrix(o);
-  std::vector<GenomeRecord> records;
   std::string error;
+  std::unique_ptr<MarkovMatrix> mat = LoadMatrixFile(o.matrixName, o.ascii, &error);
+  if (!mat) sFail(3, error);
+  std::vector<GenomeRecord> records;
   if (!LoadGenomeRecords(o.genome, &records, &error)) sFail(2, error);
   const GenomeRecord &record = sChooseRecord(records, o);
   if (static_cast<long>(record.seq.size()) < o.curve.window)

@@ -52,7 +52,9 @@ awk -F '\t' 'NR > 1 && $11 != "NULL" {
   if ($2 == "-" && $9 < $13) bad = 1 } END { exit bad }' "$out/frameshifts.tsv" || bad "locus orientation"
 # GFF3: nine columns, unique IDs; proteins start with M.
 awk -F '\t' '!/^#/ && NF != 9 { exit 1 }' "$out/genes.gff3" "$out/frameshifts.gff3" || bad "GFF3 columns"
-[ -z "$(grep -o 'ID=[^;]*' "$out/genes.gff3" "$out/frameshifts.gff3" | sort | uniq -d)" ] || bad "repeated GFF3 IDs"
+# Gene IDs are unique; the two CDS lines of a frameshifted gene share theirs.
+[ -z "$(awk -F '\t' '$3 == "gene"' "$out/genes.gff3" "$out/frameshifts.gff3" | grep -o 'ID=[^;]*' | sort | uniq -d)" ] \
+  || bad "repeated GFF3 gene IDs"
 awk '/^>/ { getline s; if (s !~ /^M/) exit 1 }' "$out/proteins.faa" || bad "a protein does not begin with M"
 # Self-trained, gzip-compressed input.
 gzip -c "$data/genome.fasta" > "$work/genome.fa.gz"
