@@ -27,8 +27,9 @@ echo "2. the same on the unmutated chromosome (loci found there too are backgrou
   || { cat "$out/original.log" >&2; exit 1; }
 echo
 tsv="$out/planted/frameshifts.tsv"
-echo "Loci found: $tsv ($(($(wc -l < "$tsv") - 1)) rows); the first ten:"
-head -n 11 "$tsv" | cut -f 1-6,7,10,11,14- | column -t -s $'\t' | sed 's/^/  /'
+echo "Loci found: $tsv ($(($(wc -l < "$tsv") - 1)) rows, sure calls first); the first ten:"
+head -n 11 "$tsv" | awk -F '\t' '{ printf "  %-12s %-6s %-8s %-8s %-12s %-7s %-6s %-10s %-9s %-6s %s\n",
+  $1, $2, $3, $4, $5, $6, $10, $14, $15, $16, $17 " " $18 }'
 echo
 echo "trevane's loci against the planted truth (examples/real/planted_truth.tsv):"
 python3 "$score" loci "$tsv" "$real/planted_truth.tsv" --background "$out/original/frameshifts.tsv" | sed 's/^/  /'
