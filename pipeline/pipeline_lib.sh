@@ -109,6 +109,18 @@ prepare_outdir() {
   rm -rf "$outdir/work" "$outdir/trevane"
   mkdir -p "$outdir/work" "$outdir/trevane"
   : > "$outdir/notes.txt"
+  write_parameters > "$outdir/work/parameters.tsv"
+}
+
+# The run's settings, `name<TAB>value` a line, for the report and for anyone
+# who wants to repeat the run.
+write_parameters() {
+  local v
+  printf 'version\t%s\ngenome\t%s\nmatrix\t%s\n' "$VERSION" "$genome" "${opt_matrix:-trained on the genome (tamsil_train -g)}"
+  for v in $(compgen -v opt_); do
+    case "$v" in opt_force|opt_matrix) continue ;; esac
+    printf '%s\t%s\n' "${v#opt_}" "${!v}"
+  done
 }
 
 # step <record> <name> <command...>: runs one step, its standard error kept in
