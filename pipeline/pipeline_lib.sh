@@ -195,6 +195,13 @@ in_parallel() {
 chain_of_record() {
   rec_id=$1 rec_safe=$2
   in_parallel coding_curve candidates_and_starts
+  record_chain
+  record_refine
+}
+
+# The chain of one record after its curves and candidates; a record left out
+# is named in notes.txt and gets no loci.tsv.
+record_chain() {
   if [ ! -s precds_frame.txt ]; then
     printf '%s\tskipped: no candidate of at least %s nt\n' "$rec_id" "$opt_orf_min" >> "$outdir/notes.txt"
     return 0
@@ -208,8 +215,8 @@ chain_of_record() {
   { printf '%s\n' "$loci_header"
     awk -v record="$rec_id" -f "$share/loci.awk" "$outdir/trevane/$rec_safe.raw.txt" | sort -t $'\t' -k3,3n -k4,4n
   } > loci.tsv
-  refine_loci
 }
+record_refine() { if [ -f loci.tsv ]; then refine_loci; fi; }
 
 loci_header=$'record\tstrand\tstart\tend\tkind\tstrength\tup_label\tup_begin\tup_end\tup_frame\tdown_label\tdown_begin\tdown_end\tdown_frame'
 
