@@ -34,6 +34,16 @@ double StartMotifOdds(const StrandText &strand, long s) {
   return kOdds[StartMotifStrength(strand, s)];
 }
 
+double StartCodonOdds(const StrandText &strand, long s) {
+  // Measured as StartMotifOdds (complete genes against the start codons read
+  // off-frame inside them; 51 and 41 % GC): ATG +0.44 / +0.43, GTG -0.56 /
+  // -0.71, TTG -1.36 / -1.18 (log10).
+  const char first = strand.text[s - 1];
+  return first == 'A' ? 0.45 : first == 'G' ? -0.6 : -1.25;
+}
+
+double StartOdds(const StrandText &strand, long s) { return StartMotifOdds(strand, s) + StartCodonOdds(strand, s); }
+
 double BoundaryPlacementOdds(long upEnd, long s) {
   // P(the down gene starts here | neighbours) / P(a start codon lies here by
   // chance), from same-strand neighbours of two bacterial genomes (41 and 51 %

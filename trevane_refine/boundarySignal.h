@@ -2,8 +2,9 @@
 // motif like AGGAGG) a few nucleotides before the start codon, and a start
 // placed just so against the previous gene's stop. Same-strand neighbours
 // overlap by 4 nt (ATGA) or 1 nt (TGATG) far more often than by chance, or
-// lie a few nt apart; longer overlaps are rare. And genes end at TAA more
-// often than the stops met off-frame inside genes are TAA.
+// lie a few nt apart; longer overlaps are rare. Genes start at ATG far more
+// often than at GTG or TTG, and end at TAA more often than the stops met
+// off-frame inside genes are TAA.
 #ifndef TREVANE_REFINE_BOUNDARY_SIGNAL_H
 #define TREVANE_REFINE_BOUNDARY_SIGNAL_H
 
@@ -17,6 +18,13 @@ int StartMotifStrength(const StrandText &strand, long s);
 // log10 odds that a start codon at s begins a real gene rather than lying
 // there by chance, from its motif strength.
 double StartMotifOdds(const StrandText &strand, long s);
+
+// log10 odds that the start codon at s (ATG, GTG or TTG) begins a real gene
+// rather than lying there by chance.
+double StartCodonOdds(const StrandText &strand, long s);
+
+// Both odds of a start: its motif and its codon.
+double StartOdds(const StrandText &strand, long s);
 
 // log10 odds of a gene boundary with the down gene starting at s after an up
 // gene whose stop codon ends at upEnd, against a start placed at random.

@@ -47,7 +47,7 @@ FrameshiftGene MakeFrameshiftGene(const StrandText &strand, const CodingEvidence
   bool found = false;
   for (long s = pair.up.begin; s + 3 <= verdict.site; s += 3) {
     if (!IsStartCodon(strand, s)) continue;
-    const double v = ev.Sum(pair.up.frame, s, verdict.site - 1) + signalWeight * StartMotifOdds(strand, s);
+    const double v = ev.Sum(pair.up.frame, s, verdict.site - 1) + signalWeight * StartOdds(strand, s);
     if (!found || v > best) {
       best = v;
       gene.upStart = s;

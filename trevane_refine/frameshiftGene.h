@@ -19,7 +19,7 @@ struct FrameshiftGene {
 };
 
 // The up part starts at the start codon of its frame, before the site, where
-// its coding odds up to the site are best (counting the start's motif with
+// its coding odds up to the site are best (counting the start's odds with
 // `signalWeight`); at the open frame's first codon when there is none.
 FrameshiftGene MakeFrameshiftGene(const StrandText &strand, const CodingEvidence &evidence, const FramePair &pair,
                                   const LocusVerdict &verdict, double signalWeight);

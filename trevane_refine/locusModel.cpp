@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "boundarySignal.h"
+#include "callRule.h"
 #include "cutScan.h"
 
 namespace {
@@ -34,7 +35,7 @@ Stretch sStretch(const FramePair &pair, long flank) {
 // letters are read in its frame from that start, or from the up gene's stop
 // codon when the two genes overlap (overlapping letters count once); letters
 // between the genes score 0. Adds `signalWeight` times the odds of the
-// start's motif and place. kNone when no start qualifies.
+// start (codon and motif) and its place. kNone when no start qualifies.
 double sBestDownGene(const StrandText &strand, const CodingEvidence &ev, const FramePair &pair, const Stretch &st,
                      const ModelSettings &settings, long *bestStart) {
   double best = kNone;
@@ -44,7 +45,7 @@ double sBestDownGene(const StrandText &strand, const CodingEvidence &ev, const F
   for (long s = first; s <= st.b - kMinDownGene; s += 3) {
     if (!IsStartCodon(strand, s)) continue;
     const double v = ev.Sum(g, std::max(s, st.hi), st.b) +
-                     settings.signalWeight * (StartMotifOdds(strand, s) + BoundaryPlacementOdds(pair.up.end, s));
+                     settings.signalWeight * (StartOdds(strand, s) + BoundaryPlacementOdds(pair.up.end, s));
     if (v > best) {
       best = v;
       *bestStart = s;
@@ -59,7 +60,7 @@ double sBestLoneDownGene(const StrandText &strand, const CodingEvidence &ev, con
   double best = kNone;
   const int g = pair.down.frame;
   for (long s = st.lo; s <= st.b - kMinDownGene; s += 3)
-    if (IsStartCodon(strand, s)) best = std::max(best, ev.Sum(g, s, st.b) + signalWeight * StartMotifOdds(strand, s));
+    if (IsStartCodon(strand, s)) best = std::max(best, ev.Sum(g, s, st.b) + signalWeight * StartOdds(strand, s));
   return best;
 }
 
@@ -122,11 +123,7 @@ void WeighAlternatives(const StrandText &strand, const CodingEvidence &ev, const
   v->twoGenes = downGene == kNone ? kNone : upGene + downGene;
   v->oneGene = std::max(upGene, sBestLoneDownGene(strand, ev, pair, st, settings.signalWeight));
   v->score = v->frameshift - std::max(v->twoGenes, v->oneGene);
-  v->call = Call::kUncertain;
-  if (v->score >= settings.frameshiftScore && BothPartsCoding(*v, settings))
-    v->call = Call::kFrameshift;
-  else if (v->score < settings.neighboursScore)
-    v->call = Call::kNeighbours;
+  DecideCall(pair, settings, v);
 }
 
 LocusVerdict EvaluatePair(const StrandText &strand, const CodingEvidence &ev, const CodingEvidence &opposite,

@@ -10,7 +10,7 @@
 //    where both frames are open (the best c is the site);
 //  - two genes: the up gene ends at its stop, the down gene begins at a start
 //    codon of its frame at most maxOverlap nt before that stop (plus the odds
-//    of the stop codon, the start's motif and its place: boundarySignal.h);
+//    of the stop codon, the start codon, its motif and its place: boundarySignal.h);
 //  - one gene: the up gene alone, or the down gene alone from a start codon.
 // The locus score is the frameshift's odds against the best alternative.
 #ifndef TREVANE_REFINE_LOCUS_MODEL_H
@@ -38,7 +38,8 @@ enum class Call { kFrameshift, kUncertain, kNeighbours };
 struct ModelSettings {
   long flank = 300;              // nt scored on each side of the cut range
   double minPartEvidence = 4.0;  // both parts' frame margins (log10) must reach this
-  double frameshiftScore = 3.0;  // a frameshift call needs at least this score
+  double frameshiftScore = 1.0;  // a frameshift call needs at least this score
+  double callOdds = -0.6;        // and at least these log odds of the call model (callRule.h)
   double neighboursScore = 0.0;  // below this, the locus is called neighbours
   double signalWeight = 1.0;     // weight of the boundary signals in the two-gene model
   long maxOverlap = 60;          // nt two genes of the two-gene model may overlap

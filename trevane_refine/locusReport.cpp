@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <tuple>
 
+#include "boundarySignal.h"
+
 namespace {
 
 const int kFastaWidth = 60;
@@ -26,14 +28,32 @@ void sAppendPart(std::string *line, const Part &part) {
 
 std::string sGeneId(const ReportRow &row, int number) { return row.locus.record + "_fs" + std::to_string(number); }
 
-// A CDS part of the gene between two reading positions, as a GFF3 line.
-std::string sCdsLine(const RecordStrands &strands, const ReportRow &row, const std::string &id, long y1, long y2,
-                     int phase) {
+// A CDS part of the gene between two reading positions, as a GFF3 line. The
+// two parts are features of their own (IDs .cds1 and .cds2 in reading order):
+// one feature over several lines would say that the reading frame goes on
+// from one part to the next, which a frame change breaks.
+std::string sCdsLine(const RecordStrands &strands, const ReportRow &row, const std::string &id, int part, long y1,
+                     long y2, int phase) {
   const long a = DirectPosition(strands, row, y1);
   const long b = DirectPosition(strands, row, y2);
   return row.locus.record + "\ttrevane_refine\tCDS\t" + std::to_string(std::min(a, b)) + '\t' +
          std::to_string(std::max(a, b)) + "\t.\t" + row.locus.strand + '\t' + std::to_string(phase) + "\tID=" + id +
-         ".cds;Parent=" + id + '\n';
+         ".cds" + std::to_string(part) + ";Parent=" + id + '\n';
+}
+
+// Where the site lies against the two frames and the two-gene model's start
+// (reading nt): site to the up stop's first base, site to the down start
+// (0 when there is none), that start's motif strength (-1 none), the
+// lengths of the up part (its first codon to the site) and the down part.
+std::string sLayoutColumns(const RecordStrands &strands, const ReportRow &row) {
+  if (!row.hasPair) return "0\t0\t-1\t0\t0";
+  const LocusVerdict &v = row.verdict;
+  const FramePair &p = row.pair;
+  const bool start = v.downStart > 0;
+  const int motif = start ? StartMotifStrength(strands.strand[p.strand], v.downStart) : -1;
+  return std::to_string(p.up.end - 2 - v.site) + '\t' + std::to_string(start ? v.downStart - v.site : 0) + '\t' +
+         std::to_string(motif) + '\t' + std::to_string(v.site - p.up.begin) + '\t' +
+         std::to_string(p.down.end - v.site + 1);
 }
 
 }  // namespace
@@ -92,8 +112,8 @@ std::string FrameshiftGff3(const std::vector<ReportRow> &rows, const RecordStran
            std::to_string(std::max(a, b)) + '\t' + sFormat("%.2f", row.verdict.score) + '\t' + row.locus.strand +
            "\t.\tID=" + id + ";frameshift_site=" + std::to_string(DirectPosition(strands, row, g.site)) +
            ";frameshift_direction=" + sDirectionText(g.direction) + '\n';
-    out += sCdsLine(strands, row, id, g.upStart, g.site - 1, 0);
-    out += sCdsLine(strands, row, id, g.site, g.downEnd, g.downPhase);
+    out += sCdsLine(strands, row, id, 1, g.upStart, g.site - 1, 0);
+    out += sCdsLine(strands, row, id, 2, g.site, g.downEnd, g.downPhase);
   }
   return out;
 }
@@ -115,7 +135,7 @@ std::string FrameshiftProteins(const std::vector<ReportRow> &rows, const RecordS
 std::string LocusDetails(const std::vector<ReportRow> &rows, const RecordStrands &strands) {
   std::string out =
       "record\tstrand\tsite\tscore\tframeshift\ttwo_genes\tone_gene\tup_odds\tdown_odds\tdown_start\tup_margin\tdown_"
-      "margin\n";
+      "margin\tto_up_stop\tto_down_start\tstart_motif\tup_length\tdown_length\n";
   for (const ReportRow &row : rows) {
     const LocusVerdict &v = row.verdict;
     const long site = row.hasPair ? DirectPosition(strands, row, v.site) : 0;
@@ -124,7 +144,7 @@ std::string LocusDetails(const std::vector<ReportRow> &rows, const RecordStrands
            '\t' + sFormat("%.2f", v.frameshift) + '\t' + sFormat("%.2f", v.twoGenes) + '\t' +
            sFormat("%.2f", v.oneGene) + '\t' + sFormat("%.2f", v.upEvidence) + '\t' + sFormat("%.2f", v.downEvidence) +
            '\t' + std::to_string(start) + '\t' + sFormat("%.2f", v.upMargin) + '\t' + sFormat("%.2f", v.downMargin) +
-           '\n';
+           '\t' + sLayoutColumns(strands, row) + '\n';
   }
   return out;
 }

@@ -38,7 +38,9 @@ std::string FrameshiftProteins(const std::vector<ReportRow> &rows, const RecordS
 // The model scores behind each row, in the rows' order: record, strand,
 // site, score, the frameshift, two-gene and one-gene models' odds, the two
 // parts' coding odds, the two-gene model's down start (direct coordinate,
-// 0 for none).
+// 0 for none), the two frame margins, then the layout in nt along the
+// strand: site to the up stop, site to the down start, that start's motif
+// strength (-1 none), the up part's and the down part's lengths.
 std::string LocusDetails(const std::vector<ReportRow> &rows, const RecordStrands &strands);
 
 #endif

@@ -62,13 +62,17 @@ void sHelp() {
       "                   down_begin down_end down_frame; a header line is optional)\n"
       "  --gff3 file      the frameshifted genes, GFF3: a gene and its two CDS parts\n"
       "  --proteins file  their proteins, repaired at the site (genetic code 11), FASTA\n"
-      "  --details file   each locus's model scores, tab-separated, in table order\n"
+      "  --details file   each locus's model scores and layout (what the call model\n"
+      "                   reads), tab-separated, in table order\n"
       "  --frameshift x   least score of a frameshift call (default %.1f)\n"
+      "  --odds x         least log odds (natural) of the call model, which weighs the\n"
+      "                   score, the frame margins, the up stop's distance from the\n"
+      "                   site and a start codon just after it (default %.1f)\n"
       "  --neighbours x   scores below x are called neighbours (default %.1f)\n"
       "  --evidence x     least frame margin of each part: its coding odds (log10)\n"
       "                   against non-coding and the five other frames (default %.1f)\n"
-      "  --signal x       weight of the gene-boundary signals (start motif and place,\n"
-      "                   stop codon) in the two-gene model (default %.1f)\n"
+      "  --signal x       weight of the gene-boundary signals (start codon, motif and\n"
+      "                   place, stop codon) in the two-gene model (default %.1f)\n"
       "  --flank n        nt scored on each side of the frames' overlap (default %ld)\n"
       "  --overlap n      longest overlap of two separate genes (default %ld)\n"
       "  -h               this help\n"
@@ -80,8 +84,8 @@ void sHelp() {
       "-1 as if one were deleted. Loci that make no frame pair get site 0,\n"
       "direction 0, score 0 and the call uncertain.\n"
       "Exit status: 0 success, 1 command line, 2 input, 3 matrix, 4 output.\n",
-      ModelSettings().frameshiftScore, ModelSettings().neighboursScore, ModelSettings().minPartEvidence,
-      ModelSettings().signalWeight, ModelSettings().flank, ModelSettings().maxOverlap);
+      ModelSettings().frameshiftScore, ModelSettings().callOdds, ModelSettings().neighboursScore,
+      ModelSettings().minPartEvidence, ModelSettings().signalWeight, ModelSettings().flank, ModelSettings().maxOverlap);
 }
 
 [[noreturn]] void sFail(int status, const std::string &message) {
@@ -110,12 +114,24 @@ long sLength(const char *option, const char *text) {
   return v;
 }
 
-enum LongOption { kGff3 = 256, kProteins, kDetails, kFrameshift, kNeighbours, kEvidence, kSignal, kFlank, kOverlap };
+enum LongOption {
+  kGff3 = 256,
+  kProteins,
+  kDetails,
+  kFrameshift,
+  kOdds,
+  kNeighbours,
+  kEvidence,
+  kSignal,
+  kFlank,
+  kOverlap
+};
 
 const struct option kLongOptions[] = {{"gff3", required_argument, nullptr, kGff3},
                                       {"proteins", required_argument, nullptr, kProteins},
                                       {"details", required_argument, nullptr, kDetails},
                                       {"frameshift", required_argument, nullptr, kFrameshift},
+                                      {"odds", required_argument, nullptr, kOdds},
                                       {"neighbours", required_argument, nullptr, kNeighbours},
                                       {"evidence", required_argument, nullptr, kEvidence},
                                       {"signal", required_argument, nullptr, kSignal},
@@ -154,6 +170,9 @@ void sOption(int c, Options *o) {
       break;
     case kFrameshift:
       o->model.frameshiftScore = sNumber("--frameshift", optarg);
+      break;
+    case kOdds:
+      o->model.callOdds = sNumber("--odds", optarg);
       break;
     case kNeighbours:
       o->model.neighboursScore = sNumber("--neighbours", optarg);

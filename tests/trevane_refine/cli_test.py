@@ -127,6 +127,9 @@ def test_table_gff3_proteins(cwd, records):
         details = [line.rstrip("\n").split("\t") for line in f]
     check("details", details[0][:4] == ["record", "strand", "site", "score"] and len(details) == len(rows) + 1
           and [d[2:4] for d in details[1:]] == [[r[14], r[16]] for r in rows], str(details))
+    layout = dict(zip(details[0], details[1]))  # the call's row (first in both files)
+    check("details layout", int(layout.get("to_up_stop", -1)) == int(call[8]) - 2 - int(call[14])
+          and int(layout.get("up_length", -1)) == int(call[14]) - int(call[7]), str(details[:2]))
     with open(os.path.join(cwd, "fs.gff3")) as f:
         gff = [line.rstrip("\n").split("\t") for line in f]
     check("gff3 version", gff[0] == ["##gff-version 3"], str(gff[:1]))
@@ -178,6 +181,7 @@ ERRORS = [
     ("unknown option", BASE + ["-x"], {}, 1, "usage: trevane_refine"),
     ("operand", BASE + ["extra"], {}, 1, "unexpected argument extra"),
     ("bad threshold", BASE + ["--frameshift", "high"], {}, 1, "invalid value of --frameshift: high"),
+    ("bad call odds", BASE + ["--odds", "nan"], {}, 1, "invalid value of --odds: nan"),
     ("inverted thresholds", BASE + ["--neighbours", "5", "--frameshift", "1"], {}, 1, "must not exceed"),
     ("several records", ["-a", "-m", "mat.txt", "-g", "g.fa", "-c", "cands.txt"], {}, 1, "choose one with -r"),
     ("unknown record", ["-a", "-m", "mat.txt", "-g", "g.fa", "-r", "chrC", "-c", "cands.txt"], {}, 2,

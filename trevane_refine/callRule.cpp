@@ -1,0 +1,45 @@
+// Logistic call of a locus (see callRule.h).
+#include "callRule.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Fitted by bench/fit_frameshift_call.py on MG1655-K12 seed 1 of the planted
+// benchmark (the best locus within 20 nt of each planted site against every
+// locus of the unmutated genome, both gated as in DecideCall) and checked on
+// the other seeds and on SS_SC84 (bench/README.md). The start motif and
+// trevane's rating, also tried, got weights that changed with the genome.
+const double kIntercept = -4.670;
+const double kPerScore = 0.636;       // score, clipped to -5 .. 10
+const double kPerMargin = 0.175;      // smaller frame margin, clipped to -5 .. 15
+const double kPerUpStopLog2 = 0.086;  // log2(1 + nt from the site to the up stop)
+const double kStartNearSite = -0.455;
+const long kNearStart = 20;  // a start fewer nt than this after the site is near
+
+}  // namespace
+
+CallFeatures LocusCallFeatures(const FramePair &pair, const LocusVerdict &verdict) {
+  CallFeatures f;
+  f.score = verdict.score;
+  f.margin = std::min(verdict.upMargin, verdict.downMargin);
+  f.toUpStop = std::max(0L, pair.up.end - 2 - verdict.site);
+  const long toStart = verdict.downStart - verdict.site;
+  f.startNearSite = verdict.downStart > 0 && toStart >= 0 && toStart < kNearStart;
+  return f;
+}
+
+double FrameshiftLogOdds(const CallFeatures &f) {
+  return kIntercept + kPerScore * std::clamp(f.score, -5.0, 10.0) + kPerMargin * std::clamp(f.margin, -5.0, 15.0) +
+         kPerUpStopLog2 * std::log2(1.0 + static_cast<double>(f.toUpStop)) + kStartNearSite * f.startNearSite;
+}
+
+void DecideCall(const FramePair &pair, const ModelSettings &settings, LocusVerdict *v) {
+  v->call = Call::kUncertain;
+  if (v->score >= settings.frameshiftScore && BothPartsCoding(*v, settings) &&
+      FrameshiftLogOdds(LocusCallFeatures(pair, *v)) >= settings.callOdds)
+    v->call = Call::kFrameshift;
+  else if (v->score < settings.neighboursScore)
+    v->call = Call::kNeighbours;
+}

@@ -1,0 +1,30 @@
+// The frameshift call of a locus: a logistic model over what the locus
+// models already measure. The locus score alone cannot tell a frameshift
+// from two neighbouring genes when the up frame's stop lies a few codons
+// after the site; the frame margins, the up stop's distance and a start
+// codon just after the site add what the score leaves out.
+#ifndef TREVANE_REFINE_CALL_RULE_H
+#define TREVANE_REFINE_CALL_RULE_H
+
+#include "locusModel.h"
+
+// What the call reads of a locus.
+struct CallFeatures {
+  double score = 0.0;          // the locus score (log10 odds)
+  double margin = 0.0;         // the smaller of the two parts' frame margins
+  long toUpStop = 0;           // nt from the site to the up frame's stop codon
+  bool startNearSite = false;  // the two-gene model's start lies 0 to 19 nt after the site
+};
+
+CallFeatures LocusCallFeatures(const FramePair &pair, const LocusVerdict &verdict);
+
+// Natural-log odds that the locus is a frameshift rather than a gene pair.
+double FrameshiftLogOdds(const CallFeatures &features);
+
+// Sets verdict->call: frameshift when both parts are coding, the score
+// reaches settings.frameshiftScore and the log odds reach settings.callOdds;
+// neighbours when the score is below settings.neighboursScore; uncertain
+// otherwise.
+void DecideCall(const FramePair &pair, const ModelSettings &settings, LocusVerdict *verdict);
+
+#endif
