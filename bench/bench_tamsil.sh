@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# tamsil_score on the genome-scale scenario: the retained CDSs of
-# cds_coords.txt (about 5,000 sequences, 4.5 Mb) scored with a word-length
-# 6/5 matrix trained on the same genome (coding words from the CDSs,
-# non-coding words from the regions between them), matrix loading included.
+# tamsil_orf, tamsil_train and tamsil_score on the genome-scale scenario: the
+# candidates of the genome; a word-length 6/5 matrix trained on the retained
+# CDSs of cds_coords.txt (coding words) and the regions between them
+# (non-coding words), and one self-trained from the genome alone; those CDSs
+# (about 5,000 sequences, 4.5 Mb) scored with the first matrix, matrix
+# loading included.
 #   bench/bench_tamsil.sh <bin dir> <data dir>
-# Needs tamsil_train (bench/tamsil_train.cmake, built with -DSUITE_BENCH=ON).
 # Prints the best wall time of three runs of each.
 set -euo pipefail
 bin=$1
@@ -42,24 +43,29 @@ with open(os.path.join(work, "noncoding.fasta"), "w") as out:
             start = None
 PY
 
-"$bin/tamsil_train" 6 5 "$work/cds.fasta" "$work/noncoding.fasta" "$work/Matrix6_5"
+"$bin/tamsil_train" "$work/cds.fasta" "$work/noncoding.fasta" "$work/Matrix6_5"
 
-# best_time <tamsil_score arguments...> : best of three runs, in seconds
+# best_time <program> <arguments...> : best of three runs, in seconds
 best_time() {
-  local best=0 start elapsed
+  local prog=$1 best=0 start elapsed
+  shift
   for _ in 1 2 3; do
     start=$(date +%s%N)
-    "$bin/tamsil_score" "$@" > /dev/null
+    "$bin/$prog" "$@" > /dev/null 2>&1
     elapsed=$(( $(date +%s%N) - start ))
     if [ "$best" = 0 ] || [ "$elapsed" -lt "$best" ]; then best=$elapsed; fi
   done
   printf '%d.%03d' $(( best / 1000000000 )) $(( best / 1000000 % 1000 ))
 }
 
+echo "tamsil_orf, 5 Mb genome, candidates of 300 nt or more:    $(best_time tamsil_orf "$data/genome.fasta") s"
+echo "tamsil_train, matrix 6/5 from the CDSs and the rest:      $(best_time tamsil_train "$work/cds.fasta" "$work/noncoding.fasta" "$work/Matrix6_5") s"
+echo "tamsil_train -g, matrix 6/5 self-trained from the genome: $(best_time tamsil_train -g "$data/genome.fasta" "$work/Matrix6_5_self") s"
+
 count=$(grep -c '^>' "$work/cds.fasta")
 letters=$(grep -v '^>' "$work/cds.fasta" | tr -d '\n' | wc -c)
 frame1=$("$bin/tamsil_score" -m "$work/Matrix6_5" -t 50 "$work/cds.fasta" | wc -l)
-echo "tamsil_score, $count CDSs ($letters nt), matrix 6/5:        $(best_time -m "$work/Matrix6_5" "$work/cds.fasta") s"
-echo "tamsil_score, the same with -I -z:                        $(best_time -I -z -m "$work/Matrix6_5" "$work/cds.fasta") s"
-echo "tamsil_score, the same with -o (FASTA output):            $(best_time -o -m "$work/Matrix6_5" "$work/cds.fasta") s"
+echo "tamsil_score, $count CDSs ($letters nt), matrix 6/5:        $(best_time tamsil_score -m "$work/Matrix6_5" "$work/cds.fasta") s"
+echo "tamsil_score, the same with -I -z:                        $(best_time tamsil_score -I -z -m "$work/Matrix6_5" "$work/cds.fasta") s"
+echo "tamsil_score, the same with -o (FASTA output):            $(best_time tamsil_score -o -m "$work/Matrix6_5" "$work/cds.fasta") s"
 echo "($frame1 of $count CDSs score P[frame1] >= 0.5)"

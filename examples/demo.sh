@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
-# Runs the whole suite on the example genome (examples/data/) and says briefly
-# what each step made; prints trevane's raw report in full.
+# The main job on a real genome: trevane_pipeline on the E. coli K-12 MG1655
+# chromosome carrying 200 planted frameshifts (examples/real/), the loci it
+# finds scored against the planted truth; the unmutated chromosome is run too,
+# so that loci found on both count as background. Then the walkthrough of the
+# chain on the small synthetic example (examples/chain_demo.sh).
 #   examples/demo.sh <bin dir>          (make demo: examples/demo.sh build/bin)
 # The files are written in $DEMO_OUT, or in a new temporary directory.
 set -euo pipefail
@@ -9,38 +12,33 @@ if [ $# -ne 1 ]; then
   echo "usage: $0 <bin dir>" >&2
   exit 2
 fi
+bin=$(cd "$1" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
 out=${DEMO_OUT:-$(mktemp -d "${TMPDIR:-/tmp}/trevane-demo.XXXXXX")}
+mkdir -p "$out"
+real="$here/real"
+score="$here/../bench/score_frameshifts.py"
 
-"$here/chain.sh" "$1" "$here/data" "$out"
-cd "$out"
-
-# hits <start list>: number of hit lines (five fields) in a start list
-hits() { awk -F '\t' '/^\[1\]/ && NF == 5' "$1" | wc -l; }
-# moved <list>: rows whose alternateStart differs from the candidate's own
-# start (columns 2 to 4: begin alternateStart end, column 7: frame)
-moved() { awk '($7 > 0 && $3 != $2) || ($7 <= 0 && $3 != $4)' "$1" | wc -l; }
-lines() { wc -l < "$1" | tr -d ' '; }
-stat() { sed -n "s/^$1 *: *//p" filter_stats.txt; }
-
-genome_size=$(grep -v '^>' genome.fasta | tr -d '\n' | wc -c)
-echo "Example genome: $genome_size nt, $(lines precds_frame.txt) candidate genes; files in $out"
+echo "1. trevane_pipeline on E. coli K-12 MG1655 with 200 planted frameshifts"
+"$bin/trevane_pipeline" --force "$real/MG1655-K12.planted.fasta.gz" "$out/planted"
 echo
-echo "1. qvx: start codons on the genome"
-echo "   liste_start   $(hits liste_start) ATG (direct-strand starts)"
-echo "   liste_start_  $(hits liste_start_) CAT (reverse-strand starts, read on the direct strand)"
-echo "2. candidate chain"
-echo "   pelcor_score       seq_list.txt      $(lines seq_list.txt) candidates, stop codons removed"
-echo "   pelcor_restat      restat_list.txt   $(lines restat_list.txt) candidates, $(moved restat_list.txt) with a start moved downstream"
-echo "   awk (tag column)   tagged_list.txt   gene-model tag $(awk 'NR == 1 { print $NF }' tagged_list.txt) appended"
-echo "   pelcor_filter_bis  filtered_cds.txt  $(stat total) CDSs retained ($(stat sures) sure, $(stat proba) probable)"
-echo "3. pelcor_stat        start_stats.txt   $(lines start_stats.txt) candidates, $(moved start_stats.txt) with a start moved downstream"
-echo "4. trevane -c curve.txt -l start_stats.txt -f filtered_headers.txt ($(lines filtered_headers.txt) header lines)"
-echo "   raw report, trevane_raw.txt ($(lines trevane_raw.txt) results; position, strength, kind, length,"
-echo "   then the right and the left CDS: label begin end frame):"
-sed 's/^/     /' trevane_raw.txt
-echo "   HTML page: $out/trevane.html"
-echo "5. sequences and coding probabilities of the retained CDSs"
-echo "   Dexolin       cds.fasta   $(grep -c '^>' cds.fasta) sequences, $(grep -v '^>' cds.fasta | tr -d '\n' | wc -c) nt"
-echo "   tamsil_score  scores.txt  $(lines scores.txt) scored, $(awk '$2 >= 0.5' scores.txt | wc -l) with P[frame1] >= 0.5; the lowest P[frame1]:"
-sort -k2,2n scores.txt | head -n 3 | sed 's/^/     /'
+echo "2. the same on the unmutated chromosome (loci found there too are background)"
+"$bin/trevane_pipeline" --force "$real/MG1655-K12.fasta.gz" "$out/original" 2> "$out/original.log" \
+  || { cat "$out/original.log" >&2; exit 1; }
+echo
+tsv="$out/planted/frameshifts.tsv"
+echo "Loci found: $tsv ($(($(wc -l < "$tsv") - 1)) rows); the first ten:"
+head -n 11 "$tsv" | cut -f 1-6,7,10,11,14- | column -t -s $'\t' | sed 's/^/  /'
+echo
+echo "trevane's loci against the planted truth (examples/real/planted_truth.tsv):"
+python3 "$score" loci "$tsv" "$real/planted_truth.tsv" --background "$out/original/frameshifts.tsv" | sed 's/^/  /'
+if head -n 1 "$tsv" | grep -q 'call'; then
+  echo
+  echo "Refined calls (call = frameshift) against the planted truth:"
+  python3 "$score" calls "$tsv" "$real/planted_truth.tsv" | sed 's/^/  /'
+fi
+echo
+echo "All outputs: $out/planted (frameshifts.tsv, frameshifts.gff3, genes.gff3, genes.fna, proteins.faa, trevane/)"
+echo
+echo "3. the chain step by step on the synthetic example"
+DEMO_OUT="$out/chain" "$here/chain_demo.sh" "$bin"
