@@ -39,8 +39,8 @@ extern const char kMatrixVersion[];
 int ReadMatrix(MarkovMatrix *mat, int ascii, FILE *stream);
 
 // Writes the matrix's version, lengths and counts. 1 on success; 0 after
-// reporting the failure through Erreur. Used by the training helper of
-// bench/ and the tests; tamsil_score itself only reads matrices.
+// reporting the failure through Erreur. Used by tamsil_train and the tests;
+// tamsil_score itself only reads matrices.
 int WriteMatrix(const MarkovMatrix *mat, int ascii, FILE *stream);
 
 #endif
