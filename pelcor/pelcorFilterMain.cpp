@@ -55,7 +55,7 @@ void sAppendGene(std::string& out, const std::string& prefix, long number,
   append_filtered_header(out, prefix, number, header);
   // Written in pieces of whole lines, so that a candidate reaching far
   // outside the genome does not have to be held in memory at once.
-  const long piece = 60 * 1024;
+  const long piece = 60L * 1024;
   const long from = direct ? r.orfStart : r.left;
   const long to = direct ? r.right : r.orfStart;
   for (long done = 0; done <= to - from; done += piece) {

@@ -109,8 +109,10 @@ CpuTime CurrentCpuTime()
 {
     struct rusage usage {};
     getrusage(RUSAGE_SELF, &usage);
-    return CpuTime{usage.ru_utime.tv_sec + usage.ru_utime.tv_usec / 1000000.0,
-                   usage.ru_stime.tv_sec + usage.ru_stime.tv_usec / 1000000.0};
+    const auto seconds = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1000000.0;
+    };
+    return CpuTime{seconds(usage.ru_utime), seconds(usage.ru_stime)};
 }
 
 void PrintSequenceHits(const FastaSequence& record, const HitMap& hits,

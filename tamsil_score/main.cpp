@@ -213,10 +213,8 @@ using File = std::unique_ptr<FILE, int (*)(FILE *)>;
 // errors found in them and in the settings is added to `errors`.
 File sOpenInputs(int argc, char **argv, const Settings &set, int &errors) {
   const int operands = argc - optind;
-  if (operands > 1)
-    ++errors;
-  else if (operands == 1 && !AssignToStdin(argv[optind]))
-    ++errors;
+  // A second operand is an error; a single one must open as standard input.
+  if (operands > 1 || (operands == 1 && !AssignToStdin(argv[optind]))) ++errors;
 
   errors += sCheckSettings(set);
 

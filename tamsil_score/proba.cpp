@@ -18,7 +18,7 @@ void sProbaCond(int k, const int *counts, double *cond, double *init) {
   long long total = 0;
   for (int w = 0; w < n; ++w) total += counts[w];
   for (int g = 0; g < n / 4; ++g) {
-    const int *group = counts + 4 * g;
+    const int *group = counts + 4 * static_cast<std::ptrdiff_t>(g);
     const long long s = static_cast<long long>(group[0]) + group[1] + group[2] + group[3];
     init[g] = std::log10(static_cast<double>(s) / static_cast<double>(total));
     for (int j = 0; j < 4; ++j)
