@@ -60,7 +60,7 @@ private:
     bool pendingReturn_ = false;
 };
 
-} // namespace
+}  // namespace
 
 long readFirstRecordAfterFirstLine(std::FILE* file, std::string* letters)
 {
@@ -120,4 +120,4 @@ char complementBase(char base)
     return table[static_cast<unsigned char>(base)];
 }
 
-} // namespace common
+}  // namespace common
