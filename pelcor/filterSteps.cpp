@@ -184,50 +184,34 @@ float sOverlapShare(long overlap, const CandidateRecord& probable)
     return static_cast<float>(overlap) / static_cast<float>(probable.length);
 }
 
-// Probable records overlapping the right end of a sure record of `group`:
+// One side of the records: the right end examines them as they are, the
+// left end as mirrored (each coordinate x read as -x, so that the left end
+// becomes the right one).
+struct Side {
+    bool mirrored;
+    long left(const CandidateRecord& r) const { return mirrored ? -r.right : r.left; }
+    long right(const CandidateRecord& r) const { return mirrored ? -r.left : r.right; }
+};
+
+// Probable records overlapping the `side` end of a sure record of `group`:
 // the sure record reaching farthest into each probable one decides.
-void sRightEndOverlaps(std::vector<CandidateRecord>& probable,
-                       const std::vector<CandidateRecord>& sure,
-                       const std::vector<std::size_t>& group, const std::vector<std::size_t>& asked,
-                       const FilterParams& params)
+void sEndOverlaps(std::vector<CandidateRecord>& probable, const std::vector<CandidateRecord>& sure,
+                  const std::vector<std::size_t>& group, const std::vector<std::size_t>& asked,
+                  const FilterParams& params, Side side)
 {
-    const std::vector<std::size_t> byLeft = sOrderedBy(group, sure, false, false);
+    const std::vector<std::size_t> byLeft = sOrderedBy(group, sure, side.mirrored, side.mirrored);
     std::multiset<long> rights;
     std::size_t next = 0;
-    for (std::size_t q : sOrderedBy(asked, probable, false, false)) {
+    for (std::size_t q : sOrderedBy(asked, probable, side.mirrored, side.mirrored)) {
         CandidateRecord& p = probable[q];
-        for (; next < byLeft.size() && sure[byLeft[next]].left < p.left; ++next) {
-            rights.insert(sure[byLeft[next]].right);
+        for (; next < byLeft.size() && side.left(sure[byLeft[next]]) < side.left(p); ++next) {
+            rights.insert(side.right(sure[byLeft[next]]));
         }
-        auto found = rights.lower_bound(p.right);
+        auto found = rights.lower_bound(side.right(p));
         if (found == rights.begin()) continue;
         const long right = *--found;
-        if (right >= p.left && sOverlapShare(right - p.left, p) >= params.SR_CHEV_PRO_SUR) {
-            p.removed = true;
-        }
-    }
-}
-
-// Probable records overlapping the left end of a sure record of `group`.
-void sLeftEndOverlaps(std::vector<CandidateRecord>& probable,
-                      const std::vector<CandidateRecord>& sure,
-                      const std::vector<std::size_t>& group, const std::vector<std::size_t>& asked,
-                      const FilterParams& params)
-{
-    const std::vector<std::size_t> byRight = sOrderedBy(group, sure, true, true);
-    std::multiset<long> lefts;
-    std::size_t next = 0;
-    for (std::size_t q : sOrderedBy(asked, probable, true, true)) {
-        CandidateRecord& p = probable[q];
-        for (; next < byRight.size() && sure[byRight[next]].right > p.right; ++next) {
-            lefts.insert(sure[byRight[next]].left);
-        }
-        auto found = lefts.upper_bound(p.left);
-        if (found == lefts.end()) continue;
-        const long left = *found;
-        if (left <= p.right && sOverlapShare(p.right - left, p) >= params.SR_CHEV_PRO_SUR) {
-            p.removed = true;
-        }
+        const long overlap = right - side.left(p);
+        if (overlap >= 0 && sOverlapShare(overlap, p) >= params.SR_CHEV_PRO_SUR) p.removed = true;
     }
 }
 
@@ -262,8 +246,8 @@ void remove_probable_in_sure(std::vector<CandidateRecord>& probable,
         for (std::size_t q = 0; q < probable.size(); ++q) {
             if (sFrameSum(group.first, probable[q].frame) <= 2) asked.push_back(q);
         }
-        sRightEndOverlaps(probable, sure, group.second, asked, params);
-        sLeftEndOverlaps(probable, sure, group.second, asked, params);
+        sEndOverlaps(probable, sure, group.second, asked, params, Side{false});  // right ends
+        sEndOverlaps(probable, sure, group.second, asked, params, Side{true});   // left ends
     }
 }
 

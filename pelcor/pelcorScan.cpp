@@ -35,18 +35,35 @@ bool scan_literal(TextScanner& sc, const char* literal)
     return true;
 }
 
-// The text is NUL-terminated (std::string guarantees it), so the C
+namespace {
+
+// The number after the white space at the scanner's place, read by
+// `convert` (a C conversion function: text, end pointer); false when there
+// is none. The text is NUL-terminated (std::string guarantees it), so the C
 // conversion functions stop at its end at the latest.
-ScanNumber scan_long(TextScanner& sc, long& value)
+template <typename T, typename Convert>
+bool scan_number(TextScanner& sc, T& value, Convert convert)
 {
     skip_space(sc);
-    if (scan_at_end(sc)) return SCAN_NONE;
+    if (scan_at_end(sc)) return false;
     const char* start = sc.text->c_str() + sc.pos;
     char* stop = nullptr;
-    errno = 0;
-    long v = std::strtol(start, &stop, 10);
-    if (stop == start) return SCAN_NONE;
+    const T v = convert(start, &stop);
+    if (stop == start) return false;
     sc.pos += static_cast<std::size_t>(stop - start);
+    value = v;
+    return true;
+}
+
+}  // namespace
+
+ScanNumber scan_long(TextScanner& sc, long& value)
+{
+    long v = 0;
+    errno = 0;
+    if (!scan_number(sc, v, [](const char* s, char** e) { return std::strtol(s, e, 10); })) {
+        return SCAN_NONE;
+    }
     if (errno == ERANGE || v > SCAN_LONG_LIMIT || v < -SCAN_LONG_LIMIT) return SCAN_OUT_OF_RANGE;
     value = v;
     return SCAN_READ;
@@ -64,15 +81,7 @@ ScanNumber scan_int(TextScanner& sc, int& value)
 
 bool scan_float(TextScanner& sc, float& value)
 {
-    skip_space(sc);
-    if (scan_at_end(sc)) return false;
-    const char* start = sc.text->c_str() + sc.pos;
-    char* stop = nullptr;
-    float v = std::strtof(start, &stop);
-    if (stop == start) return false;
-    sc.pos += static_cast<std::size_t>(stop - start);
-    value = v;
-    return true;
+    return scan_number(sc, value, [](const char* s, char** e) { return std::strtof(s, e); });
 }
 
 bool scan_token(TextScanner& sc, std::string& token)

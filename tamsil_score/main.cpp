@@ -113,21 +113,19 @@ bool sScanNumber(const char* text, int* value) { return common::readClampedInt(t
 // as they always have (see docs/compatibility.md).
 int sCheckSettings(const Settings& set)
 {
+    const struct {
+        bool wrong;
+        const char* message;
+    } checks[] = {
+        {set.prior < 1 || set.prior > 99, "invalid prior value"},
+        {set.lower < 0 || set.lower > 100, "invalid lower threshold (-o) value"},
+        {set.upper < 0 || set.upper > 100, "invalid upper threshold (-O) value"},
+        {set.upper < set.lower, "incoherent lower/upper threshold (-o -O) values"},
+    };
     int errors = 0;
-    if (set.prior < 1 || set.prior > 99) {
-        Erreur("invalid prior value", 0);
-        ++errors;
-    }
-    if (set.lower < 0 || set.lower > 100) {
-        Erreur("invalid lower threshold (-o) value", 0);
-        ++errors;
-    }
-    if (set.upper < 0 || set.upper > 100) {
-        Erreur("invalid upper threshold (-O) value", 0);
-        ++errors;
-    }
-    if (set.upper < set.lower) {
-        Erreur("incoherent lower/upper threshold (-o -O) values", 0);
+    for (const auto& check : checks) {
+        if (!check.wrong) continue;
+        Erreur(check.message, 0);
         ++errors;
     }
     return errors;

@@ -254,28 +254,32 @@ int sReport(const char* message)
     return 0;
 }
 
+// The header step, then the body step, of a matrix in one form ("ascii" or
+// "binary"); 0 after reporting the step that failed, else 1.
+template <typename Matrix>
+int sHeaderThenBody(Matrix* mat, FILE* stream, int (*header)(Matrix*, FILE*),
+                    int (*body)(Matrix*, FILE*), const char* form)
+{
+    if (!header(mat, stream))
+        return sReport(("Invalid " + std::string(form) + " matrix header").c_str());
+    if (!body(mat, stream))
+        return sReport(("Invalid " + std::string(form) + " matrix body").c_str());
+    return 1;
+}
+
 }  // namespace
 
 int ReadMatrix(MarkovMatrix* mat, int ascii, FILE* stream)
 {
-    if (ascii) {
-        if (!sReadMatrixHeaderAscii(mat, stream)) return sReport("Invalid ascii matrix header");
-        if (!sReadMatrixBodyAscii(mat, stream)) return sReport("Invalid ascii matrix body");
-    } else {
-        if (!sReadMatrixHeaderBinary(mat, stream)) return sReport("Invalid binary matrix header");
-        if (!sReadMatrixBodyBinary(mat, stream)) return sReport("Invalid binary matrix body");
-    }
-    return 1;
+    if (ascii)
+        return sHeaderThenBody(mat, stream, sReadMatrixHeaderAscii, sReadMatrixBodyAscii, "ascii");
+    return sHeaderThenBody(mat, stream, sReadMatrixHeaderBinary, sReadMatrixBodyBinary, "binary");
 }
 
 int WriteMatrix(const MarkovMatrix* mat, int ascii, FILE* stream)
 {
-    if (ascii) {
-        if (!sWriteMatrixHeaderAscii(mat, stream)) return sReport("Invalid ascii matrix header");
-        if (!sWriteMatrixBodyAscii(mat, stream)) return sReport("Invalid ascii matrix body");
-    } else {
-        if (!sWriteMatrixHeaderBinary(mat, stream)) return sReport("Invalid binary matrix header");
-        if (!sWriteMatrixBodyBinary(mat, stream)) return sReport("Invalid binary matrix body");
-    }
-    return 1;
+    if (ascii)
+        return sHeaderThenBody(mat, stream, sWriteMatrixHeaderAscii, sWriteMatrixBodyAscii,
+                               "ascii");
+    return sHeaderThenBody(mat, stream, sWriteMatrixHeaderBinary, sWriteMatrixBodyBinary, "binary");
 }
