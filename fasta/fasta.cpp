@@ -1,11 +1,14 @@
 // Record-at-a-time FASTA reader and writer (see fasta.h).
 #include "fasta.h"
 
+#include <algorithm>
 #include <cctype>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+
+#include "lineReader.h"
 
 const FastaTexts kFastaTextsTamsil = {"", "no_name", ""};
 const FastaTexts kFastaTextsQvx = {"<no comment>", "<no name>", "<no comment>"};
@@ -36,18 +39,16 @@ int sIsSpace(char c) { return std::isspace(static_cast<unsigned char>(c)); }
 // no C-string caller could see past.
 bool sReadLine(FILE* stream)
 {
-    sBuffer.clear();
-    sBufferBytes = 0;
-    int c;
-    while ((c = std::getc(stream)) != EOF) {
-        ++sBufferBytes;
-        if (c == '\n') {
-            if (!sBuffer.empty() && sBuffer.back() == '\r') sBuffer.pop_back();
-            return true;
-        }
-        if (c != '\0') sBuffer.push_back(static_cast<char>(c));
+    if (!common::readLine(stream, sBuffer)) {
+        sBufferBytes = 0;
+        return false;
     }
-    return sBufferBytes > 0;
+    // A line that the end of the stream closed has no line feed.
+    const bool lineFeed = std::feof(stream) == 0;
+    sBufferBytes = static_cast<long>(sBuffer.size()) + (lineFeed ? 1 : 0);
+    sBuffer.erase(std::remove(sBuffer.begin(), sBuffer.end(), '\0'), sBuffer.end());
+    if (lineFeed && !sBuffer.empty() && sBuffer.back() == '\r') sBuffer.pop_back();
+    return true;
 }
 
 // Next line of the stream, skipping empty ones, or null at end of input.

@@ -103,6 +103,18 @@ TEST_F(FastaTest, CarriageReturnsEndLines)
     EXPECT_EQ(recs[1].seq, "T");
 }
 
+TEST_F(FastaTest, NulBytesAreDroppedAndOnlyALineEndsCarriageReturnGoes)
+{
+    // The offsets count every byte, NUL bytes and line ends included.
+    const std::string text(">a\nA\0C\r\n>b\nG\r", 13);
+    std::vector<long> offsets;
+    const auto recs = ReadAll(text, &offsets);
+    ASSERT_EQ(recs.size(), 2u);
+    EXPECT_EQ(recs[0].seq, "AC");
+    EXPECT_EQ(recs[1].seq, "G\r");  // the stream ends the line: its CR is a residue
+    EXPECT_EQ(offsets, (std::vector<long>{0, 8}));
+}
+
 TEST_F(FastaTest, LongLinesAreReadWhole)
 {
     const std::string longName(100, 'n');
