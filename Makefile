@@ -1,12 +1,13 @@
 # Thin wrapper around CMake.
 #   make        release programs in build/bin
 #   make test   sanitized build (ASan + UBSan) in build-test, then every test through CTest
+#   make check  plain build with the tests in build-check, then every test but the slow ones
 #   make demo   release build, then the example run
 #   make bench  release build with the benchmark helpers, then the genome-scale timings (by hand only)
 
 JOBS ?= 2
 
-.PHONY: all build test demo bench clean
+.PHONY: all build test check demo bench clean
 
 all: build
 
@@ -20,6 +21,11 @@ test:
 	cmake --build build-test -j $(JOBS)
 	cd build-test && ctest --output-on-failure -j $(JOBS)
 
+check:
+	cmake -S . -B build-check -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSUITE_TESTS=ON -DSUITE_WERROR=ON
+	cmake --build build-check -j $(JOBS)
+	cd build-check && ctest --output-on-failure -j $(JOBS) --label-exclude slow
+
 demo: build
 	examples/demo.sh build/bin
 
@@ -29,4 +35,4 @@ bench:
 	bench/run.sh build-bench/bin
 
 clean:
-	rm -rf build build-test build-bench
+	rm -rf build build-test build-check build-bench

@@ -47,4 +47,4 @@ CDS& loadDataFromLine(const std::string& line, CDS& cds)
     return cds;
 }
 
-} // namespace dexolin
+}  // namespace dexolin

@@ -19,6 +19,6 @@ bool readLine(std::FILE* in, std::string& line);
 // (an unpaired last number is ignored).
 CDS& loadDataFromLine(const std::string& line, CDS& cds);
 
-} // namespace dexolin
+}  // namespace dexolin
 
 #endif

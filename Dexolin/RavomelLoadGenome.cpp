@@ -41,7 +41,7 @@ bool reachesOutside(const GENOME& genome, const CDS& cds)
     return false;
 }
 
-} // namespace
+}  // namespace
 
 GENOME& loadGenomeSequenceFromFile(std::FILE* file, GENOME& genome)
 {
@@ -91,4 +91,4 @@ int printCds(const GENOME& genome, const CDS& cds)
     return 1;
 }
 
-} // namespace dexolin
+}  // namespace dexolin

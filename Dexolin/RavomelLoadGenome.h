@@ -19,6 +19,6 @@ GENOME& loadGenomeSequenceFromFile(std::FILE* file, GENOME& genome);
 // A CDS without segment ends the process after its header line.
 int printCds(const GENOME& genome, const CDS& cds);
 
-} // namespace dexolin
+}  // namespace dexolin
 
 #endif

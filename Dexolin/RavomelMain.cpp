@@ -40,7 +40,7 @@ void freeCds(CDS& cds)
     std::exit(1);
 }
 
-} // namespace dexolin
+}  // namespace dexolin
 
 namespace {
 
@@ -56,18 +56,18 @@ bool loadGenomeFile(const char* name, dexolin::GENOME& genome)
     return !readFailed;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {
     if (argc < 2) dexolin::helpMessage();
 
     const auto cds = orFail("\n erreur de reallocation memoire de la structure cds \n",
-                                     [] { return std::make_unique<dexolin::CDS>(); });
+                            [] { return std::make_unique<dexolin::CDS>(); });
     orFail("\n erreur de reallocation memoire de la structure cds->pos\n",
-                    [&] { cds->pos.assign(1, dexolin::POSITION{}); });
+           [&] { cds->pos.assign(1, dexolin::POSITION{}); });
     const auto genome = orFail("\n erreur de reallocation memoire de la structure genome\n",
-                                        [] { return std::make_unique<dexolin::GENOME>(); });
+                               [] { return std::make_unique<dexolin::GENOME>(); });
     allocString(genome->sequence, 1);
 
     if (!loadGenomeFile(argv[1], *genome)) {

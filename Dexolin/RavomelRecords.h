@@ -30,6 +30,6 @@ struct CDS {
     std::vector<POSITION> pos;
 };
 
-} // namespace dexolin
+}  // namespace dexolin
 
 #endif

@@ -3,8 +3,11 @@
 # positions with 1 mismatch (-a dna) on the 5 Mb genome, then 10 protein
 # patterns (-a prot) on proteins.fasta.
 #   bench/bench_qvx.sh <bin dir> <data dir>
-# Prints the best wall time of three runs of each, and the hits found.
+# Prints the best wall time of three runs of each, and the hits found; with
+# qvx_scan_compare built (-DSUITE_BENCH=ON), the search time of the plain
+# window scan and of the bit-parallel matcher on the DNA search.
 set -euo pipefail
+. "$(dirname "$0")/lib.sh"
 bin=$1
 data=$2
 work=$(mktemp -d)
@@ -38,27 +41,19 @@ P[ST]P                 0
 W[FY]G[DE]L            1
 PATTERNS
 
-# best_time <output file> <qvx arguments...> : best of three runs, in seconds
-best_time() {
-  local out=$1 best=0 start elapsed
-  shift
-  for _ in 1 2 3; do
-    start=$(date +%s%N)
-    "$bin/qvx" "$@" > "$out"
-    elapsed=$(( $(date +%s%N) - start ))
-    if [ "$best" = 0 ] || [ "$elapsed" -lt "$best" ]; then best=$elapsed; fi
-  done
-  printf '%d.%03d' $(( best / 1000000000 )) $(( best / 1000000 % 1000 ))
-}
 
 hits() { grep -c $'^\\[[0-9]*\\]\t[0-9]*\t[0-9]*\t[0-9]*\t' "$1" || true; }
 
 genome="$data/genome.fasta"
 proteins="$data/proteins.fasta"
-t=$(best_time "$work/dna.out" -a dna "$work/dna.pat" "$genome")
+t=$(best_time /dev/null "$work/dna.out" "$bin/qvx" -a dna "$work/dna.pat" "$genome")
 echo "qvx -a dna, 10 patterns (1 mismatch), $(wc -c < "$genome") bytes: $t s ($(hits "$work/dna.out") hit lines)"
-t=$(best_time "$work/dna-p.out" -a dna -p "$work/dna.pat" "$genome")
+t=$(best_time /dev/null "$work/dna-p.out" "$bin/qvx" -a dna -p "$work/dna.pat" "$genome")
 echo "qvx -a dna -p (no hit lines), same search:         $t s"
 count=$(grep -c '^>' "$proteins")
-t=$(best_time "$work/prot.out" -a prot -q 1 "$work/prot.pat" "$proteins")
+t=$(best_time /dev/null "$work/prot.out" "$bin/qvx" -a prot -q 1 "$work/prot.pat" "$proteins")
 echo "qvx -a prot -q 1, 10 patterns, $count proteins:    $t s ($(hits "$work/prot.out") hit lines)"
+if [ -x "$bin/qvx_scan_compare" ]; then
+  echo "qvx's plain window scan and bit-parallel matcher on the -a dna search (search time only):"
+  "$bin/qvx_scan_compare" dna "$work/dna.pat" "$genome" | sed 's/^/  /'
+fi

@@ -8,6 +8,7 @@
 #   bench/bench_tamsil.sh <bin dir> <data dir>
 # Prints the best wall time of three runs of each.
 set -euo pipefail
+. "$(dirname "$0")/lib.sh"
 bin=$1
 data=$2
 work="$data/tamsil"
@@ -45,27 +46,15 @@ PY
 
 "$bin/tamsil_train" "$work/cds.fasta" "$work/noncoding.fasta" "$work/Matrix6_5"
 
-# best_time <program> <arguments...> : best of three runs, in seconds
-best_time() {
-  local prog=$1 best=0 start elapsed
-  shift
-  for _ in 1 2 3; do
-    start=$(date +%s%N)
-    "$bin/$prog" "$@" > /dev/null 2>&1
-    elapsed=$(( $(date +%s%N) - start ))
-    if [ "$best" = 0 ] || [ "$elapsed" -lt "$best" ]; then best=$elapsed; fi
-  done
-  printf '%d.%03d' $(( best / 1000000000 )) $(( best / 1000000 % 1000 ))
-}
 
-echo "tamsil_orf, 5 Mb genome, candidates of 300 nt or more:    $(best_time tamsil_orf "$data/genome.fasta") s"
-echo "tamsil_train, matrix 6/5 from the CDSs and the rest:      $(best_time tamsil_train "$work/cds.fasta" "$work/noncoding.fasta" "$work/Matrix6_5") s"
-echo "tamsil_train -g, matrix 6/5 self-trained from the genome: $(best_time tamsil_train -g "$data/genome.fasta" "$work/Matrix6_5_self") s"
+echo "tamsil_orf, 5 Mb genome, candidates of 300 nt or more:    $(best_time /dev/null /dev/null "$bin/tamsil_orf" "$data/genome.fasta" 2> /dev/null) s"
+echo "tamsil_train, matrix 6/5 from the CDSs and the rest:      $(best_time /dev/null /dev/null "$bin/tamsil_train" "$work/cds.fasta" "$work/noncoding.fasta" "$work/Matrix6_5" 2> /dev/null) s"
+echo "tamsil_train -g, matrix 6/5 self-trained from the genome: $(best_time /dev/null /dev/null "$bin/tamsil_train" -g "$data/genome.fasta" "$work/Matrix6_5_self" 2> /dev/null) s"
 
 count=$(grep -c '^>' "$work/cds.fasta")
 letters=$(grep -v '^>' "$work/cds.fasta" | tr -d '\n' | wc -c)
 frame1=$("$bin/tamsil_score" -m "$work/Matrix6_5" -t 50 "$work/cds.fasta" | wc -l)
-echo "tamsil_score, $count CDSs ($letters nt), matrix 6/5:        $(best_time tamsil_score -m "$work/Matrix6_5" "$work/cds.fasta") s"
-echo "tamsil_score, the same with -I -z:                        $(best_time tamsil_score -I -z -m "$work/Matrix6_5" "$work/cds.fasta") s"
-echo "tamsil_score, the same with -o (FASTA output):            $(best_time tamsil_score -o -m "$work/Matrix6_5" "$work/cds.fasta") s"
+echo "tamsil_score, $count CDSs ($letters nt), matrix 6/5:        $(best_time /dev/null /dev/null "$bin/tamsil_score" -m "$work/Matrix6_5" "$work/cds.fasta" 2> /dev/null) s"
+echo "tamsil_score, the same with -I -z:                        $(best_time /dev/null /dev/null "$bin/tamsil_score" -I -z -m "$work/Matrix6_5" "$work/cds.fasta" 2> /dev/null) s"
+echo "tamsil_score, the same with -o (FASTA output):            $(best_time /dev/null /dev/null "$bin/tamsil_score" -o -m "$work/Matrix6_5" "$work/cds.fasta" 2> /dev/null) s"
 echo "($frame1 of $count CDSs score P[frame1] >= 0.5)"

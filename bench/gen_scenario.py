@@ -29,13 +29,14 @@ import random
 import re
 import sys
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tools"))
+from genome_frames import (STOPS, direct_frame, find_orfs, frame_index,  # noqa: E402
+                           reverse_frame, revcomp, wrap)
+
 CURVE_FIRST_ROW = 49      # position of the first curve row
 CURVE_STEP = 12           # nucleotides between two curve rows
 END_MARGIN = 400          # no gene this close to either end of the genome
 SCALE_ONE = 10000         # curve values are held as integers of 1/10000
-
-STOPS = ("TAA", "TAG", "TGA")
-COMPLEMENT = str.maketrans("ACGTacgt", "TGCAtgca")
 
 CODON_TABLE = {}
 for _i, _a in enumerate("FFLLSSSSYY**CC*WLLLLPPPPHHQQRRRRIIIMTTTTNNKKSSRRVVVVAAAADDEEGGGG"):
@@ -43,27 +44,8 @@ for _i, _a in enumerate("FFLLSSSSYY**CC*WLLLLPPPPHHQQRRRRIIIMTTTTNNKKSSRRVVVVAAA
 SENSE = sorted(c for c, a in CODON_TABLE.items() if a != "*")
 
 
-def revcomp(seq):
-    return seq.translate(COMPLEMENT)[::-1]
-
-
 def translate(seq):
     return "".join(CODON_TABLE[seq[k:k + 3]] for k in range(0, len(seq) - 2, 3))
-
-
-def direct_frame(begin):
-    """Frame of a direct-strand CDS whose start codon begins at `begin`."""
-    return (begin - 1) % 3 + 1
-
-
-def reverse_frame(end, genome_size):
-    """Frame of a reverse-strand CDS whose start codon begins (reading) at `end`."""
-    return -((genome_size - end) % 3) - 1
-
-
-def frame_index(frame):
-    """Curve column of a frame: +1 +2 +3 -1 -2 -3 -> 0..5."""
-    return frame - 1 if frame > 0 else 2 - frame
 
 
 class Gene:
@@ -266,41 +248,6 @@ def _codon_letters(codons):
 # ---------------------------------------------------------------------------
 # Open reading frames (the candidate genes)
 
-def find_orfs(genome):
-    """Every maximal ORF on both strands: (begin, end, strand), 1-based,
-    stop codon included; a direct ORF starts at the first ATG after the
-    previous in-frame stop, a reverse one at the last CAT before the next
-    in-frame reverse stop."""
-    size = len(genome)
-
-    def positions(pattern):
-        by_phase = ([], [], [])
-        for m in re.finditer("(?=%s)" % pattern, genome):
-            by_phase[m.start() % 3].append(m.start())
-        return by_phase
-
-    stops = positions("TAA|TAG|TGA")
-    starts = positions("ATG")
-    rstops = positions("TTA|CTA|TCA")
-    rstarts = positions("CAT")
-    orfs = []
-    for phase in range(3):
-        atg = starts[phase]
-        previous = phase - 3
-        for stop in stops[phase]:
-            k = bisect.bisect_right(atg, previous)
-            if k < len(atg) and atg[k] < stop:
-                orfs.append((atg[k] + 1, stop + 3, 1))
-            previous = stop
-        cat = rstarts[phase]
-        bounds = rstops[phase] + [size + phase]
-        for stop, following in zip(bounds, bounds[1:]):
-            k = bisect.bisect_left(cat, following) - 1
-            if k >= 0 and cat[k] > stop:
-                orfs.append((stop + 1, cat[k] + 3, -1))
-    return orfs
-
-
 def choose_candidates(genome, genes, stretches, spurious_per_gene=1.4):
     """Candidates = the ORF of every planted gene + the longest other ORFs,
     about spurious_per_gene of them per gene, none touching a stretch."""
@@ -471,10 +418,6 @@ def write_candidate_lists(out_dir, candidates, size, means):
                 label, begin, alternate, end, first, second, frame))
             by_frame.write("%s %d %d %d\n" % (label[1:], begin, end, frame))
             by_strand.write("%s %d %d %s\n" % (label, begin, end, "D" if strand > 0 else "R"))
-
-
-def wrap(seq, width=60):
-    return "".join(seq[k:k + width] + "\n" for k in range(0, len(seq), width))
 
 
 def write_retained(out_dir, genome, genes, size, means):

@@ -60,26 +60,35 @@ private:
     bool pendingReturn_ = false;
 };
 
-} // namespace
-
-long readFirstRecordAfterFirstLine(std::FILE* file, std::string* letters)
+// Passes the characters of `file` to `take`, line ends dropped (LineEnds),
+// but none of a skipped line: while `skipLine` is set, characters are dropped
+// up to a line feed, which clears it. `take` may set `skipLine`; it returns
+// false to stop the reading.
+template <typename Take>
+void eachCharacterOutsideSkippedLines(std::FILE* file, bool& skipLine, Take take)
 {
-    LetterSink sink{letters};
-    bool inFirstLine = true;
     LineEnds lineEnds;
-    const auto take = [&](char c) {
-        if (c == '>') return false;
-        sink.put(c);
-        return true;
-    };
     eachByte(file, [&](char c) {
-        if (inFirstLine) {
-            inFirstLine = c != '\n';
+        if (skipLine) {
+            skipLine = c != '\n';
             return true;
         }
         return lineEnds.feed(c, take);
     });
     lineEnds.finish(take);
+}
+
+}  // namespace
+
+long readFirstRecordAfterFirstLine(std::FILE* file, std::string* letters)
+{
+    LetterSink sink{letters};
+    bool inFirstLine = true;
+    eachCharacterOutsideSkippedLines(file, inFirstLine, [&](char c) {
+        if (c == '>') return false;
+        sink.put(c);
+        return true;
+    });
     return sink.count;
 }
 
@@ -87,23 +96,14 @@ void readAllRecordsWithoutHeadersOrBlanks(std::FILE* file, std::string& letters)
 {
     letters.clear();
     bool inHeader = false;
-    LineEnds lineEnds;
-    const auto take = [&](char c) {
+    eachCharacterOutsideSkippedLines(file, inHeader, [&](char c) {
         if (c == '>') {
             inHeader = true;
         } else if (c != ' ' && c != '\t') {
             letters.push_back(c);
         }
         return true;
-    };
-    eachByte(file, [&](char c) {
-        if (inHeader) {
-            inHeader = c != '\n';
-            return true;
-        }
-        return lineEnds.feed(c, take);
     });
-    lineEnds.finish(take);
 }
 
 std::array<char, 256> letterMap(const char* from, const char* to)
@@ -120,4 +120,4 @@ char complementBase(char base)
     return table[static_cast<unsigned char>(base)];
 }
 
-} // namespace common
+}  // namespace common

@@ -57,6 +57,6 @@ private:
     int filled_ = 0;
 };
 
-} // namespace common
+}  // namespace common
 
 #endif

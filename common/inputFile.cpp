@@ -26,4 +26,4 @@ std::FILE* openInputFile(const char* path)
     return stream;
 }
 
-} // namespace common
+}  // namespace common

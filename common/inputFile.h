@@ -15,6 +15,6 @@ bool isDirectory(const char* path);
 // directory.
 std::FILE* openInputFile(const char* path);
 
-} // namespace common
+}  // namespace common
 
 #endif

@@ -15,4 +15,4 @@ bool readClampedInt(const char* text, int& value)
     return true;
 }
 
-} // namespace common
+}  // namespace common

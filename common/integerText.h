@@ -10,6 +10,6 @@ namespace common {
 // `value` unchanged, when the text does not start with a number.
 bool readClampedInt(const char* text, int& value);
 
-} // namespace common
+}  // namespace common
 
 #endif

@@ -13,4 +13,4 @@ bool readLine(std::FILE* stream, std::string& line)
     return !line.empty();
 }
 
-} // namespace common
+}  // namespace common

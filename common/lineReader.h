@@ -13,6 +13,6 @@ namespace common {
 // std::bad_alloc (see outOfMemory.h).
 bool readLine(std::FILE* stream, std::string& line);
 
-} // namespace common
+}  // namespace common
 
 #endif

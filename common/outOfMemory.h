@@ -21,6 +21,6 @@ auto orOnOutOfMemory(Work work, Fail fail) -> decltype(work())
     }
 }
 
-} // namespace common
+}  // namespace common
 
 #endif

@@ -10,4 +10,4 @@ bool fileWrittenAndClosed(std::FILE* file)
     return std::fclose(file) == 0 && !failed;
 }
 
-} // namespace common
+}  // namespace common

@@ -13,6 +13,6 @@ bool standardOutputWritten();
 // Closes `file`; true when every write to it and the close succeeded.
 bool fileWrittenAndClosed(std::FILE* file);
 
-} // namespace common
+}  // namespace common
 
 #endif

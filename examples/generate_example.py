@@ -35,6 +35,11 @@ import argparse
 import os
 import random
 import re
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tools"))
+import genome_frames  # noqa: E402
+from genome_frames import STOPS, find_orfs, frame_index, revcomp, wrap  # noqa: E402
 
 GENOME_SIZE = 30000
 CURVE_FIRST_ROW = 49      # position of the first curve row (the pelcor tools
@@ -82,28 +87,15 @@ LAYOUT = [
 # none near a coding stretch), this many per planted CDS.
 SPURIOUS_PER_GENE = 1
 
-STOPS = ("TAA", "TAG", "TGA")
-COMPLEMENT = str.maketrans("ACGT", "TGCA")
 # Gene bodies hold no ATG in their own frame: a planted ORF's only in-frame
 # start codons are the planted ones.
 SENSE = [a + b + c for a in "ACGT" for b in "ACGT" for c in "ACGT"
          if a + b + c not in STOPS and a + b + c != "ATG"]
 
 
-def revcomp(seq):
-    return seq.translate(COMPLEMENT)[::-1]
-
-
 def frame_of(strand, begin, end):
-    """Reading frame of a CDS: +1..+3 from its begin, -1..-3 from its end."""
-    if strand > 0:
-        return (begin - 1) % 3 + 1
-    return -((GENOME_SIZE - end) % 3) - 1
-
-
-def frame_index(frame):
-    """Curve column of a frame: +1 +2 +3 -1 -2 -3 -> 0..5."""
-    return frame - 1 if frame > 0 else 2 - frame
+    """Reading frame of a CDS of the example genome."""
+    return genome_frames.frame_of(strand, begin, end, GENOME_SIZE)
 
 
 class Cds:
@@ -259,26 +251,6 @@ def build_genome(groups, stretches, rng):
 # ---------------------------------------------------------------------------
 # Candidates
 
-def find_orfs(genome):
-    """Every maximal ORF on both strands, (begin, end, strand) with its stop
-    codon: from the first ATG after the previous in-frame stop codon."""
-    size = len(genome)
-    orfs = []
-    for strand, text in ((1, genome), (-1, revcomp(genome))):
-        for phase in range(3):
-            start = None
-            for k in range(phase, size - 2, 3):
-                codon = text[k:k + 3]
-                if codon in STOPS:
-                    if start is not None:
-                        lo, hi = start + 1, k + 3
-                        orfs.append((lo, hi, 1) if strand > 0 else (size - hi + 1, size - lo + 1, -1))
-                    start = None
-                elif codon == "ATG" and start is None:
-                    start = k
-    return orfs
-
-
 def candidate_list(genome, cdss, stretches):
     """The planted ORFs and the longest other ORFs, as (begin, end, strand,
     start) in increasing begin order."""
@@ -335,10 +307,6 @@ def write_matrix(path, genome, cdss, k):
         out.writelines("%d\t%d\t%d\t\n" % (coding[0][w], coding[1][w], coding[2][w])
                        for w in range(4 ** k))
         out.writelines("%d\n" % n for n in noncoding[0])
-
-
-def wrap(seq, width=60):
-    return "".join(seq[k:k + width] + "\n" for k in range(0, len(seq), width))
 
 
 def write_outputs(out_dir, genome, rows, cdss, candidates):

@@ -6,36 +6,37 @@
 #include <vector>
 
 struct FilterParams {
-  float PROBA = 0.1f;
-  float SURE = 0.4f;
-  int L_PRO = 150;
-  int L_SUR = 60;
-  float SR_INCLU_SURE1 = 0.1f;
-  float SR_INCLU_SURE2 = 0.3f;
-  float SR_CHEV_PRO_SUR = 0.5f;
-  float SR_TOT_PRO = 0.8f;
+    float PROBA = 0.1f;
+    float SURE = 0.4f;
+    int L_PRO = 150;
+    int L_SUR = 60;
+    float SR_INCLU_SURE1 = 0.1f;
+    float SR_INCLU_SURE2 = 0.3f;
+    float SR_CHEV_PRO_SUR = 0.5f;
+    float SR_TOT_PRO = 0.8f;
 };
 
 // Coordinates are stop-less and counted from the alternative start:
 // direct left = alternateStart, orfStart = begin, right = end;
 // reverse left = begin, orfStart = end, right = alternateStart.
 struct CandidateRecord {
-  int frame;         // > 0 direct strand, otherwise reverse
-  long left;
-  long orfStart;
-  long right;
-  long length;       // right - left + 1
-  float orfProba;
-  float score;       // mean coding probability from the alternative start
-  float coverRatio;  // probable candidates: mean number of other probable candidates per nucleotide
-  char tag;
-  bool removed;
+    int frame;  // > 0 direct strand, otherwise reverse
+    long left;
+    long orfStart;
+    long right;
+    long length;  // right - left + 1
+    float orfProba;
+    float score;  // mean coding probability from the alternative start
+    float
+        coverRatio;  // probable candidates: mean number of other probable candidates per nucleotide
+    char tag;
+    bool removed;
 };
 
 struct FilterCounts {
-  long suresRemoved = 0;
-  long probaRemoved = 0;
-  long probaTooShort = 0;
+    long suresRemoved = 0;
+    long probaRemoved = 0;
+    long probaTooShort = 0;
 };
 
 // Record of a tagged candidate (stop-less begin, alternateStart, end and the

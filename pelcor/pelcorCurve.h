@@ -8,12 +8,12 @@
 // Six arrays of genomeSize + 1 values, indexed by genome position, for the
 // frames +1, +2, +3, -1, -2, -3. Positions no curve row covers hold 0.
 struct CurveByFrame {
-  long genomeSize;
-  std::vector<float> frames[6];
+    long genomeSize;
+    std::vector<float> frames[6];
 };
 
-constexpr int CURVE_BLOCK = 12;      // a row fills its position and the 11 before it
-constexpr long CURVE_FIRST_ROW = 49; // such a row also fills positions 0 to 48
+constexpr int CURVE_BLOCK = 12;       // a row fills its position and the 11 before it
+constexpr long CURVE_FIRST_ROW = 49;  // such a row also fills positions 0 to 48
 
 // Array of a frame (+1..+3, -1..-3), -1 for any other value.
 int curve_index(int frame);
@@ -35,9 +35,9 @@ long load_curve(const std::string& text, long genomeSize, CurveByFrame& curveByF
 // is at least `trigger` and which lies at or beyond `triggerLimit` in reading
 // direction (p >= limit ascending, p <= limit descending).
 struct CurveWalk {
-  float sum;
-  bool triggered;
-  long triggerPosition;
+    float sum;
+    bool triggered;
+    long triggerPosition;
 };
 CurveWalk walk_curve(const CurveByFrame& curveByFrame, int frame, long first, long last,
                      bool descending, bool useTrigger, float trigger, long triggerLimit);

@@ -6,53 +6,60 @@
 #include "inputFile.h"
 #include "output.h"
 
-bool read_file(const std::string& path, std::string& content) {
-  std::FILE* file = common::openInputFile(path.c_str());
-  if (file == nullptr) return false;
-  content.clear();
-  char block[65536];
-  std::size_t got = 0;
-  while ((got = std::fread(block, 1, sizeof block, file)) > 0) content.append(block, got);
-  bool ok = std::ferror(file) == 0;
-  std::fclose(file);
-  return ok;
+bool read_file(const std::string& path, std::string& content)
+{
+    std::FILE* file = common::openInputFile(path.c_str());
+    if (file == nullptr) return false;
+    content.clear();
+    char block[65536];
+    std::size_t got = 0;
+    while ((got = std::fread(block, 1, sizeof block, file)) > 0) content.append(block, got);
+    bool ok = std::ferror(file) == 0;
+    std::fclose(file);
+    return ok;
 }
 
 namespace {
 
 // Reads the genome record of a FASTA file into `*sequence` (or only counts
 // its letters when it is null); -1 when the file cannot be opened or read.
-long read_genome(const std::string& path, std::string* sequence) {
-  std::FILE* file = common::openInputFile(path.c_str());
-  if (file == nullptr) return -1;
-  const long size = common::readFirstRecordAfterFirstLine(file, sequence);
-  const bool ok = std::ferror(file) == 0;
-  std::fclose(file);
-  return ok ? size : -1;
+long read_genome(const std::string& path, std::string* sequence)
+{
+    std::FILE* file = common::openInputFile(path.c_str());
+    if (file == nullptr) return -1;
+    const long size = common::readFirstRecordAfterFirstLine(file, sequence);
+    const bool ok = std::ferror(file) == 0;
+    std::fclose(file);
+    return ok ? size : -1;
 }
 
 }  // namespace
 
 long fasta_getsize(const std::string& path) { return read_genome(path, nullptr); }
 
-bool load_genome_sequence(const std::string& path, std::string& sequence) {
-  sequence.clear();
-  return read_genome(path, &sequence) != -1;
+bool load_genome_sequence(const std::string& path, std::string& sequence)
+{
+    sequence.clear();
+    return read_genome(path, &sequence) != -1;
 }
 
-void flush_output(std::string& buffer) {
-  std::fwrite(buffer.data(), 1, buffer.size(), stdout);
-  buffer.clear();
+void flush_output(std::string& buffer)
+{
+    std::fwrite(buffer.data(), 1, buffer.size(), stdout);
+    buffer.clear();
 }
 
-bool finish_output() {
-  if (common::standardOutputWritten()) return true;
-  std::fputs("Error while writing the standard output\n", stderr);
-  return false;
+bool finish_output()
+{
+    if (common::standardOutputWritten()) return true;
+    std::fputs("Error while writing the standard output\n", stderr);
+    return false;
 }
 
-void report_bad_record(const std::string& path, long record) {
-  std::fflush(stdout);
-  std::fprintf(stderr, "Bad record %ld in \"%s\": a field is missing, not numeric or out of range\n",
-               record, path.c_str());
+void report_bad_record(const std::string& path, long record)
+{
+    std::fflush(stdout);
+    std::fprintf(stderr,
+                 "Bad record %ld in \"%s\": a field is missing, not numeric or out of range\n",
+                 record, path.c_str());
 }

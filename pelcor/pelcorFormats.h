@@ -12,22 +12,22 @@ void append_stat_row(std::string& out, const std::string& label, long begin, lon
                      long end, float firstMean, float secondMean, int frame);
 
 // Readjusted-start row: ">seq %ld %ld %ld %f %f %d\n".
-void append_restat_row(std::string& out, long begin, long alternateStart, long end,
-                       float firstMean, float secondMean, int frame);
+void append_restat_row(std::string& out, long begin, long alternateStart, long end, float firstMean,
+                       float secondMean, int frame);
 
 // Header line of the filtered CDS file:
 // ">%s%04d %ld %ld %ld %ld %ld %f %f %d %c %c\n" (prefix written whole).
 struct FilteredHeader {
-  long begin;
-  long alternateStart;
-  long end;
-  long firstLength;
-  long secondLength;
-  float firstProba;
-  float secondProba;
-  int frame;
-  char strand;
-  char tag;
+    long begin;
+    long alternateStart;
+    long end;
+    long firstLength;
+    long secondLength;
+    float firstProba;
+    float secondProba;
+    int frame;
+    char strand;
+    char tag;
 };
 void append_filtered_header(std::string& out, const std::string& prefix, long number,
                             const FilteredHeader& header);

@@ -10,9 +10,9 @@
 #include "pelcorScan.h"
 
 enum RecordStep {
-  RECORD_END,      // no record left
-  RECORD_READ,     // a record read (and its row, if any, appended)
-  RECORD_BAD,      // a field of the record is missing, not numeric or out of range
+    RECORD_END,   // no record left
+    RECORD_READ,  // a record read (and its row, if any, appended)
+    RECORD_BAD,   // a field of the record is missing, not numeric or out of range
 };
 
 // Reads the next record of `sc` and appends its row to `out`.

@@ -9,8 +9,8 @@
 #include <string>
 
 struct TextScanner {
-  const std::string* text;
-  std::size_t pos;
+    const std::string* text;
+    std::size_t pos;
 };
 
 // Largest magnitude accepted for an integer field: coordinates beyond it

@@ -7,8 +7,8 @@
 #include <vector>
 
 struct StartEntry {
-  int frame;
-  long start;  // first base, in reading direction, of the start codon
+    int frame;
+    long start;  // first base, in reading direction, of the start codon
 };
 
 // Frames of a candidate (or start codon) from the first base of its start
@@ -30,13 +30,14 @@ long load_start_list(const std::string& text, bool reverse, long genomeSize,
 // places in the list, to find in logarithmic time the last (or first)
 // entry in list order whose start lies in a range.
 struct StartFrameIndex {
-  std::vector<long> starts;               // ascending
-  std::vector<std::vector<int>> levels;   // levels[k][i]: best list place over starts[i .. i + 2^k - 1]
+    std::vector<long> starts;  // ascending
+    std::vector<std::vector<int>>
+        levels;  // levels[k][i]: best list place over starts[i .. i + 2^k - 1]
 };
 
 struct StartIndex {
-  bool lastWins;
-  StartFrameIndex frames[7];  // frames -3 .. 3
+    bool lastWins;
+    StartFrameIndex frames[7];  // frames -3 .. 3
 };
 
 StartIndex build_start_index(const std::vector<StartEntry>& entries, bool lastWins);
@@ -47,8 +48,8 @@ long find_start(const StartIndex& index, int frame, long low, long high);
 
 // A start list with its index.
 struct StartTable {
-  std::vector<StartEntry> entries;
-  StartIndex index;
+    std::vector<StartEntry> entries;
+    StartIndex index;
 };
 
 // Loads a start-list file into `table` (an empty table when the file cannot

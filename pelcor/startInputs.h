@@ -9,11 +9,11 @@
 #include "pelcorStarts.h"
 
 struct StartInputs {
-  long genomeSize = 0;
-  std::string precds;  // the candidate list, whole
-  CurveByFrame curveByFrame;
-  StartTable directStarts;
-  StartTable reverseStarts;
+    long genomeSize = 0;
+    std::string precds;  // the candidate list, whole
+    CurveByFrame curveByFrame;
+    StartTable directStarts;
+    StartTable reverseStarts;
 };
 
 // Loads everything in the tools' order (genome size, candidate list, curve,

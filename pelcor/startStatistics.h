@@ -7,19 +7,19 @@
 #include "pelcorStarts.h"
 
 struct StartRule {
-  long stopLength;        // 3 when the coordinates include the stop codon, else 0
-  float trigger;          // a curve value at least this high starts the search
-  long triggerMinLength;  // the search runs only when |end - begin + 1| reaches it
-  long codonSpan;         // 2: the start codon lies wholly before the trigger; 0: it may begin there
+    long stopLength;        // 3 when the coordinates include the stop codon, else 0
+    float trigger;          // a curve value at least this high starts the search
+    long triggerMinLength;  // the search runs only when |end - begin + 1| reaches it
+    long codonSpan;  // 2: the start codon lies wholly before the trigger; 0: it may begin there
 };
 
 struct StartStatistics {
-  int frame;
-  float orfMean;
-  bool found;            // the search has run
-  long alternateStart;   // end when no start entry qualified
-  float startMean;
-  long startLength;
+    int frame;
+    float orfMean;
+    bool found;           // the search has run
+    long alternateStart;  // end when no start entry qualified
+    float startMean;
+    long startLength;
 };
 
 // Direct candidates read the curve from begin to end - stopLength, reverse
@@ -35,11 +35,11 @@ bool retain_fixed(const StartStatistics& stats);
 
 // Thresholds of pelcor_restat; the defaults apply to arguments that are not numbers.
 struct ReadjustParams {
-  float PROBA_REAJUST = 0.965f;
-  float PROBA_REAJUST_diff = 0.22f;
-  float SURE = 0.75f;
-  int L_PRO = 195;
-  int L_SUR = 60;
+    float PROBA_REAJUST = 0.965f;
+    float PROBA_REAJUST_diff = 0.22f;
+    float SURE = 0.75f;
+    int L_PRO = 195;
+    int L_SUR = 60;
 };
 
 // Decision of pelcor_restat: gain above PROBA_REAJUST_diff, at least L_SUR

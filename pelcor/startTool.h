@@ -14,18 +14,18 @@
 
 // What differs between the two tools.
 struct StartTool {
-  // A record begins with a token holding this text; other tokens are skipped.
-  const char* marker;
-  // Reads the strand field after begin and end; false when it is bad.
-  std::function<bool(TextScanner& sc, bool& direct)> readStrand;
-  // Candidates shorter than this (|end - begin + 1|) are not written.
-  long minLength;
-  StartRule rule;
-  std::function<bool(const StartStatistics&)> retain;
-  // Appends the row of one candidate.
-  std::function<void(std::string& out, const std::string& label, long begin, long alternateStart,
-                     long end, float firstMean, float secondMean, int frame)>
-      appendRow;
+    // A record begins with a token holding this text; other tokens are skipped.
+    const char* marker;
+    // Reads the strand field after begin and end; false when it is bad.
+    std::function<bool(TextScanner& sc, bool& direct)> readStrand;
+    // Candidates shorter than this (|end - begin + 1|) are not written.
+    long minLength;
+    StartRule rule;
+    std::function<bool(const StartStatistics&)> retain;
+    // Appends the row of one candidate.
+    std::function<void(std::string& out, const std::string& label, long begin, long alternateStart,
+                       long end, float firstMean, float secondMean, int frame)>
+        appendRow;
 };
 
 // Writes the rows of every candidate of `in.precds` (the file precdsPath);

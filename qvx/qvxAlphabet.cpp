@@ -27,6 +27,8 @@ constexpr AlphabetTable sPlainTable()
 
 constexpr AlphabetTable sPlain = sPlainTable();
 
+// Laid out by hand, letters A to Z along the rows.
+// clang-format off
 constexpr AlphabetTable sNucleotidePattern = sTableOf({
     "ADHMNRVW",           "BCDGHKMNRSTUVWY",    "BCHMNSVY",         "ABDGHKMNRSTUVWY",
     "",                   "",                   "BDGKNRSV",         "ABCDHKMNRSTUVWY",
@@ -52,8 +54,9 @@ constexpr AlphabetTable sProteinSequence = sTableOf({
     "A",    "DN",   "C",    "D",    "E",    "F",    "G",    "H",    "I",    "",
     "K",    "L",    "M",    "N",    "",     "P",    "Q",    "R",    "S",    "T",
     "",     "V",    "W",    sAllButX, "Y",  "EQ"});
+// clang-format on
 
-} // namespace
+}  // namespace
 
 const AlphabetTable& PatternAlphabet(int kind)
 {

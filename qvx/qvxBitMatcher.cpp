@@ -45,7 +45,8 @@ int sSearchOneWord(const BitMatcher& matcher, const unsigned char* residues, int
         counts = (counts << shift) + table[residues[i]];
         overflow = (overflow << shift) | (counts & overflowBits);
         counts &= ~overflowBits;
-        if (i + 1 >= n && (overflow & lastOverflow) == 0 && ((counts >> lastShift) & countMask) <= limit) {
+        if (i + 1 >= n && (overflow & lastOverflow) == 0 &&
+            ((counts >> lastShift) & countMask) <= limit) {
             hits[i + 1 - n] |= bit;
             ++found;
         }
@@ -53,8 +54,8 @@ int sSearchOneWord(const BitMatcher& matcher, const unsigned char* residues, int
     return found;
 }
 
-int sSearchWords(const BitMatcher& matcher, const unsigned char* residues, int length,
-                 HitMap& hits, std::uint32_t bit)
+int sSearchWords(const BitMatcher& matcher, const unsigned char* residues, int length, HitMap& hits,
+                 std::uint32_t bit)
 {
     const int n = matcher.size;
     const int words = matcher.words;
@@ -80,7 +81,8 @@ int sSearchWords(const BitMatcher& matcher, const unsigned char* residues, int l
             const Word carryCounts = w > 0 ? (counts[w - 1] >> topShift) & fieldMask : 0;
             const Word carryOverflow = w > 0 ? (overflow[w - 1] >> topShift) & fieldMask : 0;
             Word c = (((counts[w] << shift) | carryCounts) & wordMask) + row[w];
-            overflow[w] = (((overflow[w] << shift) | carryOverflow) & wordMask) | (c & overflowBits);
+            overflow[w] =
+                (((overflow[w] << shift) | carryOverflow) & wordMask) | (c & overflowBits);
             counts[w] = c & ~overflowBits;
         }
         if (i + 1 >= n && (overflow[lastWord] & lastOverflow) == 0 &&
@@ -92,14 +94,15 @@ int sSearchWords(const BitMatcher& matcher, const unsigned char* residues, int l
     return found;
 }
 
-} // namespace
+}  // namespace
 
 BitMatcher NewBitMatcher(const Pattern& pattern, int kind)
 {
     BitMatcher matcher{};
     const int n = pattern.size;
     matcher.size = n;
-    matcher.maxMismatch = pattern.maxMismatch < 0 ? 0 : (pattern.maxMismatch > n ? n : pattern.maxMismatch);
+    matcher.maxMismatch =
+        pattern.maxMismatch < 0 ? 0 : (pattern.maxMismatch > n ? n : pattern.maxMismatch);
     matcher.countBits = sBitLength(matcher.maxMismatch);
     matcher.fieldBits = matcher.countBits + 1;
     matcher.fieldsPerWord = kWordBits / matcher.fieldBits;
@@ -114,8 +117,8 @@ BitMatcher NewBitMatcher(const Pattern& pattern, int kind)
             if ((code & mask & LETTER_BITS) != 0) continue;
             const Word add = (mask & STRICT_BIT) != 0 ? strictAdd : 1;
             const int slot = j % matcher.fieldsPerWord;
-            matcher.mismatch[static_cast<std::size_t>(byte) * matcher.words + j / matcher.fieldsPerWord] |=
-                add << (slot * matcher.fieldBits);
+            matcher.mismatch[static_cast<std::size_t>(byte) * matcher.words +
+                             j / matcher.fieldsPerWord] |= add << (slot * matcher.fieldBits);
         }
     }
     return matcher;

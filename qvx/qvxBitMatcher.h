@@ -21,10 +21,10 @@
 #include "qvxPattern.h"
 
 struct BitMatcher {
-    int size;           // pattern positions
-    int maxMismatch;    // mismatches allowed, within 0 .. size
-    int countBits;      // bits of a counter: 2^countBits > maxMismatch
-    int fieldBits;      // countBits + 1 (the overflow bit)
+    int size;         // pattern positions
+    int maxMismatch;  // mismatches allowed, within 0 .. size
+    int countBits;    // bits of a counter: 2^countBits > maxMismatch
+    int fieldBits;    // countBits + 1 (the overflow bit)
     int fieldsPerWord;
     int words;
     std::vector<std::uint64_t> mismatch;  // per residue byte, `words` words

@@ -145,8 +145,8 @@ void sTestSequence(const FastaSequence& record)
     for (int k = 0; k < record.length; ++k) {
         const char c = record.seq[k];
         if (c >= 'A' && c <= 'Z') continue;
-        WarningMessage(std::string("invalid char in sequence ") + record.name + " : [" + c + "] at pos " +
-                       std::to_string(k + 1));
+        WarningMessage(std::string("invalid char in sequence ") + record.name + " : [" + c +
+                       "] at pos " + std::to_string(k + 1));
         return;
     }
 }
@@ -173,7 +173,8 @@ int sRun(int argc, char* argv[])
     if (!settings.quorumGiven) settings.quorum = count;
 
     std::vector<BitMatcher> matchers;
-    for (const Pattern* pattern : patterns) matchers.push_back(NewBitMatcher(*pattern, settings.kind));
+    for (const Pattern* pattern : patterns)
+        matchers.push_back(NewBitMatcher(*pattern, settings.kind));
     std::vector<PatternTotals> totals(patterns.size(), PatternTotals{0, 0});
     ScanCounters counters{0, 0, 0, 0};
     CooccurrenceMatrix cooccurrences{};
@@ -212,7 +213,8 @@ int sRun(int argc, char* argv[])
             if (settings.print) PrintSequenceHits(record, hits, patterns, settings.kind);
             ++counters.printed;
         }
-        if (settings.verbose && counters.scanned % 1000 == 0) AdvanceSpinner(spinner, counters.scanned);
+        if (settings.verbose && counters.scanned % 1000 == 0)
+            AdvanceSpinner(spinner, counters.scanned);
     }
 
     PrintSummary(reference, counters, patterns, totals);
@@ -232,7 +234,7 @@ int sRun(int argc, char* argv[])
     return 0;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char* argv[])
 {

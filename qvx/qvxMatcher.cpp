@@ -20,7 +20,8 @@ int ScanPattern(const std::vector<LetterMask>& codes, Pattern& pattern, MatchAct
     const int n = pattern.size;
     const int m = pattern.maxMismatch;
     int length = 0;
-    while (static_cast<std::size_t>(length) < codes.size() && codes[length] != END_OF_CODES) ++length;
+    while (static_cast<std::size_t>(length) < codes.size() && codes[length] != END_OF_CODES)
+        ++length;
 
     int count = 0;
     for (int start = 0; n > 0 && start + n <= length; ++start) {

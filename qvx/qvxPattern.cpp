@@ -21,7 +21,7 @@ bool sHasLetter(const std::string& line)
     return false;
 }
 
-} // namespace
+}  // namespace
 
 Pattern* NewPattern()
 {
@@ -34,10 +34,7 @@ Pattern* NewPattern()
     return pattern;
 }
 
-void FreePattern(Pattern* pattern)
-{
-    delete pattern;
-}
+void FreePattern(Pattern* pattern) { delete pattern; }
 
 Pattern* ReadPattern(std::FILE* stream)
 {

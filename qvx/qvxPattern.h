@@ -15,15 +15,15 @@
 #include "qvxAlphabet.h"
 
 struct Pattern {
-    int size;            // positions after compilation
-    int alphabetSize;    // 26
-    int maxMismatch;     // mismatches allowed (a negative count allows none)
-    int reserved;        // kept in the record's layout; nothing reads or writes it
-    std::string text;    // the pattern without white space
-    int status;          // 1 new or compiled, 0 while compiling; 1 while an occurrence is reported
-    int matchPos;        // 0-based start of the occurrence being reported, else -1
-    int matchMismatch;   // mismatches of that occurrence, else -1
-    int reserved2;       // likewise
+    int size;           // positions after compilation
+    int alphabetSize;   // 26
+    int maxMismatch;    // mismatches allowed (a negative count allows none)
+    int reserved;       // kept in the record's layout; nothing reads or writes it
+    std::string text;   // the pattern without white space
+    int status;         // 1 new or compiled, 0 while compiling; 1 while an occurrence is reported
+    int matchPos;       // 0-based start of the occurrence being reported, else -1
+    int matchMismatch;  // mismatches of that occurrence, else -1
+    int reserved2;      // likewise
     std::vector<LetterMask> masks;  // one mask per position
     std::vector<LetterMask> aux;    // second owned array, unused by the search
 };

@@ -16,12 +16,9 @@ void sMessage(const char* kind, const std::string& text)
 
 const char* const kSeparator = "------------------------------------------\n";
 
-} // namespace
+}  // namespace
 
-void WarningMessage(const std::string& text)
-{
-    sMessage("Warning", text);
-}
+void WarningMessage(const std::string& text) { sMessage("Warning", text); }
 
 void FatalError(const std::string& text, int status)
 {
@@ -109,8 +106,10 @@ CpuTime CurrentCpuTime()
 {
     struct rusage usage {};
     getrusage(RUSAGE_SELF, &usage);
-    return CpuTime{usage.ru_utime.tv_sec + usage.ru_utime.tv_usec / 1000000.0,
-                   usage.ru_stime.tv_sec + usage.ru_stime.tv_usec / 1000000.0};
+    const auto seconds = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1000000.0;
+    };
+    return CpuTime{seconds(usage.ru_utime), seconds(usage.ru_stime)};
 }
 
 void PrintSequenceHits(const FastaSequence& record, const HitMap& hits,
@@ -128,8 +127,8 @@ void PrintSequenceHits(const FastaSequence& record, const HitMap& hits,
             fragment.assign(record.seq + start, static_cast<std::size_t>(pattern.size));
             const long mismatches = MarkMismatches(fragment, pattern, kind);
             const long position = start + 1L;
-            std::printf("[%ld]\t%ld\t%ld\t%ld\t%s\n", static_cast<long>(p + 1), position, mismatches,
-                        previous == 0 ? 0L : position - previous, fragment.c_str());
+            std::printf("[%ld]\t%ld\t%ld\t%ld\t%s\n", static_cast<long>(p + 1), position,
+                        mismatches, previous == 0 ? 0L : position - previous, fragment.c_str());
             previous = position;
         }
     }
@@ -142,8 +141,8 @@ void PrintSummary(const CpuTime& reference, const ScanCounters& counters,
     const double user = now.user - reference.user;
     const double system = now.system - reference.system;
     std::printf("\n");
-    std::printf("cpu time user: %f sys: %f tot: %f", static_cast<float>(user), static_cast<float>(system),
-                static_cast<float>(user + system));
+    std::printf("cpu time user: %f sys: %f tot: %f", static_cast<float>(user),
+                static_cast<float>(system), static_cast<float>(user + system));
     std::printf("\n");
     std::printf("\n");
     std::printf(" --- summary ---\n");
@@ -154,8 +153,8 @@ void PrintSummary(const CpuTime& reference, const ScanCounters& counters,
     std::printf("\n");
     std::printf("pat#\t#hits\t#seq\t<pattern>\n");
     for (std::size_t p = 0; p < patterns.size(); ++p) {
-        std::printf("[%d]\t%ld\t%ld\t%s\n", static_cast<int>(p + 1), totals[p].hits, totals[p].sequences,
-                    patterns[p]->text.c_str());
+        std::printf("[%d]\t%ld\t%ld\t%s\n", static_cast<int>(p + 1), totals[p].hits,
+                    totals[p].sequences, patterns[p]->text.c_str());
     }
     std::printf("\n");
 }

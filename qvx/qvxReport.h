@@ -13,7 +13,7 @@
 constexpr int kMaxPatterns = 30;
 
 // Exit statuses.
-constexpr int kStatusUsage = 1;        // command line or pattern syntax
+constexpr int kStatusUsage = 1;  // command line or pattern syntax
 constexpr int kStatusPatternFile = 2;
 constexpr int kStatusDataFile = 3;
 constexpr int kStatusOutputFile = 10;
@@ -28,7 +28,7 @@ struct PatternTotals {
 struct ScanCounters {
     long read;
     long scanned;
-    long printed;   // selected sequences
+    long printed;  // selected sequences
     long residues;
 };
 

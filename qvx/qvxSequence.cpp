@@ -10,7 +10,7 @@ namespace {
 constexpr int kInitialCapacity = 1023;
 constexpr int kLineWidth = 50;
 
-} // namespace
+}  // namespace
 
 SequenceHolder* NewSequenceHolder()
 {
@@ -41,8 +41,8 @@ int NextSequence(std::FILE* stream, SequenceHolder* holder)
         try {
             holder->hits.resize(static_cast<std::size_t>(length) + 1);
         } catch (const std::bad_alloc&) {
-            FatalError("not enough memory for sequence " + std::string(holder->record->name) + " (" +
-                           std::to_string(length) + " residues)",
+            FatalError("not enough memory for sequence " + std::string(holder->record->name) +
+                           " (" + std::to_string(length) + " residues)",
                        kStatusMemory);
         }
         holder->capacity = length;

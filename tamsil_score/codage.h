@@ -12,23 +12,23 @@ const int kMaxPrefixWords = 16384;
 
 // Writes "*Error* [status] message" on standard error; exits with the status
 // when it is positive, otherwise returns it.
-int Erreur(const char *message, int status);
+int Erreur(const char* message, int status);
 
 // Reopens standard input on the file; 1 on success, 0 after a message.
-int AssignToStdin(const char *path);
+int AssignToStdin(const char* path);
 
 // Opens the file in the mode; the stream, or null after a message.
-FILE *OpenFile(const char *path, const char *mode);
+FILE* OpenFile(const char* path, const char* mode);
 
 // "$TAMSIL_MATDIR/name", or the name alone when the variable is not set.
 // Returns a static buffer overwritten by each call.
-const char *MatrixPathName(const char *name);
+const char* MatrixPathName(const char* name);
 
 // In-place operations on NUL-terminated nucleotide text.
-void Complement(char *text);     // A<->T, C<->G, everything else unchanged
-char *Reverse(char *text);       // null for a null text
-char *Upper(char *text);
-void RNAtoDNA(char *text);       // 'U' to 'T'
+void Complement(char* text);  // A<->T, C<->G, everything else unchanged
+char* Reverse(char* text);    // null for a null text
+char* Upper(char* text);
+void RNAtoDNA(char* text);  // 'U' to 'T'
 
 // Word codes: two bits per letter, A 0, C 1, G 2, T 3, anything else 0, the
 // first letter most significant.
@@ -37,15 +37,15 @@ int ValeurComplement(int value);
 int Pow4(int n);  // 0 <= n <= 8
 // Code of the k letters at text; letters past the text's terminating NUL
 // count as A and are never read.
-int Codage(const char *text, int k);
+int Codage(const char* text, int k);
 // Code of the reverse complement of the k-letter word `code`.
 int CodageComplement(int code, int k);
 // Code of the word at text, given the code of the word one letter earlier.
-int SuiteCodage(const char *text, int previous, int k);
+int SuiteCodage(const char* text, int previous, int k);
 
 // Position of the first codon of `codons` (a text such as "/TAA/TAG/TGA/")
 // among the codons at from, from + 3, ... lying within from .. to, or -1.
-int FindCodon(const char *seq, int length, const char *codons, int from, int to);
+int FindCodon(const char* seq, int length, const char* codons, int from, int to);
 
 // Internal result slot to print for output frame i (0, 1, 2) of a sequence
 // of `length` residues, on the direct (direct != 0) or reverse strand.

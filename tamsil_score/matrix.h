@@ -14,20 +14,20 @@
 #include "codage.h"
 
 struct MarkovMatrix {
-  int codingLen;       // coding word length, 1 to 8
-  int nonCodingLen;    // non-coding word length, 1 to 8
-  int codingWords;     // 4^codingLen
-  int nonCodingWords;  // 4^nonCodingLen
-  int occurences[3][kMaxWords];     // direct-strand coding counts by phase
-  int negOccurences[3][kMaxWords];  // reverse-strand counts, derived after reading
-  int nonCodingOccurences[kMaxWords];
-  double probaCond[3][kMaxWords];   // log10 tables, filled by ProbaCond
-  double negProbaCond[3][kMaxWords];
-  double nonCodingProbaCond[kMaxWords];
-  double probaInit[3][kMaxPrefixWords];
-  double negProbaInit[3][kMaxPrefixWords];
-  double nonCodingProbaInit[kMaxPrefixWords];
-  char version[16];
+    int codingLen;                    // coding word length, 1 to 8
+    int nonCodingLen;                 // non-coding word length, 1 to 8
+    int codingWords;                  // 4^codingLen
+    int nonCodingWords;               // 4^nonCodingLen
+    int occurences[3][kMaxWords];     // direct-strand coding counts by phase
+    int negOccurences[3][kMaxWords];  // reverse-strand counts, derived after reading
+    int nonCodingOccurences[kMaxWords];
+    double probaCond[3][kMaxWords];  // log10 tables, filled by ProbaCond
+    double negProbaCond[3][kMaxWords];
+    double nonCodingProbaCond[kMaxWords];
+    double probaInit[3][kMaxPrefixWords];
+    double negProbaInit[3][kMaxPrefixWords];
+    double nonCodingProbaInit[kMaxPrefixWords];
+    char version[16];
 };
 
 // The format version written and accepted.
@@ -36,11 +36,11 @@ extern const char kMatrixVersion[];
 // Reads a matrix (text form when `ascii` is non-zero) from an open stream,
 // derives the reverse-strand counts and raises zero counts to 1.
 // 1 on success; 0 after reporting the failure through Erreur.
-int ReadMatrix(MarkovMatrix *mat, int ascii, FILE *stream);
+int ReadMatrix(MarkovMatrix* mat, int ascii, FILE* stream);
 
 // Writes the matrix's version, lengths and counts. 1 on success; 0 after
-// reporting the failure through Erreur. Used by the training helper of
-// bench/ and the tests; tamsil_score itself only reads matrices.
-int WriteMatrix(const MarkovMatrix *mat, int ascii, FILE *stream);
+// reporting the failure through Erreur. Used by tamsil_train and the tests;
+// tamsil_score itself only reads matrices.
+int WriteMatrix(const MarkovMatrix* mat, int ascii, FILE* stream);
 
 #endif

@@ -11,11 +11,11 @@
 const int kHypotheses = 7;
 
 // Fills the log10 conditional and prefix tables of the matrix from its counts.
-void ProbaCond(MarkovMatrix *mat);
+void ProbaCond(MarkovMatrix* mat);
 
 // log10 likelihoods of the sequence (upper case, T for U) scored over
 // `positions` word positions. Returns 1.
-int ProbaMarkov(const char *seq, int positions, const MarkovMatrix *mat, double L[kHypotheses]);
+int ProbaMarkov(const char* seq, int positions, const MarkovMatrix* mat, double L[kHypotheses]);
 
 // Posterior probabilities from the likelihoods and the prior probability of
 // coding (strictly between 0 and 1), computed from likelihood differences

@@ -18,7 +18,7 @@ bool onlyLineEnds(const std::string& text, std::size_t from, std::size_t to)
     return true;
 }
 
-} // namespace
+}  // namespace
 
 std::optional<std::string> getElementFromLine(const std::string& line, int element)
 {

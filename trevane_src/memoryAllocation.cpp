@@ -43,8 +43,8 @@ int releaseList(List& list)
 
 std::string sizeMessage(const char* function, int length)
 {
-    return std::string("Erreur d'allocation memoire dans fonction ") + function +
-           " de taille " + std::to_string(length) + "\n";
+    return std::string("Erreur d'allocation memoire dans fonction ") + function + " de taille " +
+           std::to_string(length) + "\n";
 }
 
 std::string& reserveOrFail(std::string& s, int length, const char* function)
@@ -54,7 +54,7 @@ std::string& reserveOrFail(std::string& s, int length, const char* function)
     return s;
 }
 
-} // namespace
+}  // namespace
 
 std::string& allocString(std::string& s, int length)
 {

@@ -59,10 +59,12 @@ std::size_t firstGap(const CdsFrameIndex& f, int p)
 {
     const int segments = static_cast<int>(f.gapBounds.size()) - 1;
     const int k = static_cast<int>(std::upper_bound(f.gapBounds.begin(), f.gapBounds.end(), p) -
-                                   f.gapBounds.begin()) - 1;
+                                   f.gapBounds.begin()) -
+                  1;
     int best = std::numeric_limits<int>::max();
     if (k >= 0 && k < segments) {
-        for (int node = k + segments; node >= 1; node >>= 1) best = std::min(best, f.gapFirst[node]);
+        for (int node = k + segments; node >= 1; node >>= 1)
+            best = std::min(best, f.gapFirst[node]);
     }
     return best == std::numeric_limits<int>::max() ? f.element.size()
                                                    : static_cast<std::size_t>(best);
@@ -88,7 +90,7 @@ std::size_t reachedCount(const CdsFrameIndex& f, int nb, int p)
     return std::min(firstAbove(f.maxBegin, p), scannedCount(f, nb));
 }
 
-} // namespace
+}  // namespace
 
 CdsIndex indexCds(const CDS& cds)
 {

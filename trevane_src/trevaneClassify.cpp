@@ -27,11 +27,11 @@ struct FrameChangeGroup {
     bool any = false;
 };
 struct OnlypcodGroup {
-    bool any = false;        // an unsuppressed result so far
-    std::set<int> starts;    // their startFS
+    bool any = false;      // an unsuppressed result so far
+    std::set<int> starts;  // their startFS
 };
 
-} // namespace
+}  // namespace
 
 // Every pair (i, j), i before j, is compared and only j can be suppressed,
 // by an i that is not suppressed itself; the last two results are never

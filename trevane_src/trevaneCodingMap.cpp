@@ -65,7 +65,7 @@ int firstInAnyFrame(const BkRuns& bk, int i, int end, int (*scan)(const BkRuns&,
     return 0;
 }
 
-} // namespace
+}  // namespace
 
 int checkCdsInAllFrame(const BkRuns& bk, int i, int end)
 {

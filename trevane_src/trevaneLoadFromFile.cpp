@@ -39,8 +39,7 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 // Stores field `column` in `target` through `convert`; a missing field
 // leaves `target` unchanged.
 template <typename T, typename Convert>
-void readColumn(const std::vector<std::string_view>& fields, int column, T& target,
-                Convert convert)
+void readColumn(const std::vector<std::string_view>& fields, int column, T& target, Convert convert)
 {
     const std::optional<std::string_view> field = fieldOf(fields, column);
     if (field) target = convert(*field);
@@ -71,7 +70,8 @@ double toDouble(std::string_view text)
 {
     if (plainDecimal(text)) {
         double value = 0;
-        const std::from_chars_result r = std::from_chars(text.data(), text.data() + text.size(), value);
+        const std::from_chars_result r =
+            std::from_chars(text.data(), text.data() + text.size(), value);
         if (r.ec == std::errc()) return value;
     }
     // overflow, underflow and the other forms: strtod itself, on a
@@ -79,7 +79,7 @@ double toDouble(std::string_view text)
     return std::strtod(std::string(text).c_str(), nullptr);
 }
 
-} // namespace
+}  // namespace
 
 float readDecimal(std::string_view text)
 {
@@ -123,7 +123,7 @@ List& loadLines(std::istream& stream, List& list, NewElement newElement, GrowEle
     return list;
 }
 
-} // namespace
+}  // namespace
 
 PK& loadCurveElementFromLine(std::istream& stream, PK& pk)
 {
@@ -186,7 +186,7 @@ List loadList(const std::string& filename, NewHead newHead, FillFromLines fillFr
     return list;
 }
 
-} // namespace
+}  // namespace
 
 PK loadCurveFile(const std::vector<std::string>& filename, int nbCURVEFile)
 {
@@ -208,16 +208,15 @@ void printPk(const PK& pk)
 {
     for (int i = 0; i <= pk.nb; ++i) {
         const PKelement& e = pk.n[i];
-        std::fprintf(stderr,
-                     "pk->nb:%d|pk->n[%d].posNuc=%d|pk->n[%d].pCod[1]=%f|pk->n[%d].pCod[2]=%f|"
-                     "pk->n[%d].pCod[3]=%f|pk->n[%d].pCod[-1]=%f|pk->n[%d].pCod[-2]=%f|"
-                     "pk->n[%d].pCod[-3]=%f|\n",
-                     pk.nb, i, e.posNuc, i, static_cast<double>(e.probaCodage[0]), i,
-                     static_cast<double>(e.probaCodage[1]), i,
-                     static_cast<double>(e.probaCodage[2]), i,
-                     static_cast<double>(e.probaCodage[3]), i,
-                     static_cast<double>(e.probaCodage[4]), i,
-                     static_cast<double>(e.probaCodage[5]));
+        std::fprintf(
+            stderr,
+            "pk->nb:%d|pk->n[%d].posNuc=%d|pk->n[%d].pCod[1]=%f|pk->n[%d].pCod[2]=%f|"
+            "pk->n[%d].pCod[3]=%f|pk->n[%d].pCod[-1]=%f|pk->n[%d].pCod[-2]=%f|"
+            "pk->n[%d].pCod[-3]=%f|\n",
+            pk.nb, i, e.posNuc, i, static_cast<double>(e.probaCodage[0]), i,
+            static_cast<double>(e.probaCodage[1]), i, static_cast<double>(e.probaCodage[2]), i,
+            static_cast<double>(e.probaCodage[3]), i, static_cast<double>(e.probaCodage[4]), i,
+            static_cast<double>(e.probaCodage[5]));
     }
 }
 
@@ -232,7 +231,6 @@ void printCds(const CDS& cds)
                      "cds->n[%d].frame:%d|cds->n[%d].geneModelNumber:%d|\n",
                      cds.nb, i, e.label.c_str(), i, e.begin, i, e.alternateStart, i, e.end, i,
                      static_cast<double>(e.selvigoCodingProba), i,
-                     static_cast<double>(e.leftmostCodingProba), i, e.frame, i,
-                     e.geneModelNumber);
+                     static_cast<double>(e.leftmostCodingProba), i, e.frame, i, e.geneModelNumber);
     }
 }

@@ -54,7 +54,7 @@ void printReport(RES& res, char display, int fw, int fstep, float ftgm, float st
     }
 }
 
-} // namespace
+}  // namespace
 
 // Copy of `argument` (the option's value) stored in `filename`.
 std::string& getFileName(std::string& filename, const char* argument)
@@ -66,8 +66,8 @@ std::string& getFileName(std::string& filename, const char* argument)
 }
 
 // Stores a copy of `argument` at index `nb` of `filename`, which grows by one.
-std::vector<std::string>& getCurveFileName(std::vector<std::string>& filename,
-                                           const char* argument, int nb)
+std::vector<std::string>& getCurveFileName(std::vector<std::string>& filename, const char* argument,
+                                           int nb)
 {
     if (argument == nullptr) argumentError();
     filename.resize(static_cast<std::size_t>(nb) + 1);
@@ -210,8 +210,8 @@ int run(const Settings& set, const Inputs& in)
     const int nbCurves = static_cast<int>(in.pk.size());
     std::vector<RES> res(in.pk.size());
     for (int c = 0; c < nbCurves; ++c) {
-        res[c] = determineFrameShift(in.pk[c], bk, in.cdsPreFilter, in.cds, set.fw, set.fstep,
-                                     set.ftgm);
+        res[c] =
+            determineFrameShift(in.pk[c], bk, in.cdsPreFilter, in.cds, set.fw, set.fstep, set.ftgm);
         progress(nbCurves == 1 ? "Determine Frame Shift Ended" : determined[c]);
     }
     for (RES& result : res) {
@@ -220,7 +220,7 @@ int run(const Settings& set, const Inputs& in)
     return reportsWritten() ? 0 : 1;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

@@ -7,12 +7,11 @@
 #include "output.h"
 #include "trevaneClassify.h"
 
-const char trevaneBlockLetters[] =
-    "@@@@@  @@@@   @@@@@  @   @   @@@   @   @  @@@@@\n"
-    "  @    @   @  @      @   @  @   @  @@  @  @\n"
-    "  @    @@@@   @@@@   @   @  @@@@@  @ @ @  @@@@\n"
-    "  @    @  @   @       @ @   @   @  @  @@  @\n"
-    "  @    @   @  @@@@@    @    @   @  @   @  @@@@@\n";
+const char trevaneBlockLetters[] = "@@@@@  @@@@   @@@@@  @   @   @@@   @   @  @@@@@\n"
+                                   "  @    @   @  @      @   @  @   @  @@  @  @\n"
+                                   "  @    @@@@   @@@@   @   @  @@@@@  @ @ @  @@@@\n"
+                                   "  @    @  @   @       @ @   @   @  @  @@  @\n"
+                                   "  @    @   @  @@@@@    @    @   @  @   @  @@@@@\n";
 
 const char trevaneContact[] = "trevane-suite@users.noreply.example.org";
 
@@ -56,7 +55,7 @@ long long badStartLength(const RESelement& e)
 
 long long regionLength(const RESelement& e) { return span(e.startFS, e.endFS); }
 
-} // namespace
+}  // namespace
 
 int printRawResult(RES& res, float /*startPercentage*/, float ftgm)
 {
@@ -118,8 +117,8 @@ int printWebResults(RES& res, int fw, int fstep, float ftgm, float startPercenta
                         "TD><TD>%lld</TD><TD>%d</TD><TD>%s</TD><TD>%d</TD><TD>%lld</TD><TD>%d</"
                         "TD></TR>\n",
                         e.status.c_str(), strength->c_str(), e.startFS, regionLength(e),
-                        e.labelCdsL.c_str(), e.beginCdsL, lengthL, e.frameCdsL,
-                        e.labelCdsR.c_str(), e.beginCdsR, lengthR, e.frameCdsR);
+                        e.labelCdsL.c_str(), e.beginCdsL, lengthL, e.frameCdsL, e.labelCdsR.c_str(),
+                        e.beginCdsR, lengthR, e.frameCdsR);
         }
         ++rows;
     }

@@ -40,7 +40,7 @@ RESelement& fillSides(RES& res, const cdsRes& cdsL, const cdsRes& cdsR, int j)
     return e;
 }
 
-} // namespace
+}  // namespace
 
 RES& affectResults(RES& res, const PK& pk, const cdsRes& cdsL, const cdsRes& cdsR, int i, int j)
 {
@@ -196,7 +196,7 @@ void walkFrame(const Analysis& a, RES& res, int j, int fstep)
     }
 }
 
-} // namespace
+}  // namespace
 
 RES determineFrameShift(const PK& pk, const BK& bk, const CDSBEFOREFILTER& /*cdsBeforeFilter*/,
                         const CDS& cds, int fw, int fstep, float ftgm)

@@ -17,8 +17,7 @@ RES& affectOnlypcodResults(RES& res, const PK& pk, const cdsRes& cdsL, const cds
 // Another frame index of the strand of `frame` coding at row `i` (mean at
 // least ftgm, flag at posNuc + 2 on the direct strand, at posNuc on the
 // reverse one), or -1.
-int checkOtherFrame(const BK& bk, const PK& pk, int frame, int posNuc, int i, int fw,
-                    float ftgm);
+int checkOtherFrame(const BK& bk, const PK& pk, int frame, int posNuc, int i, int fw, float ftgm);
 
 // The frameshift results of one curve, in walk order. `cdsBeforeFilter` is
 // not read (the map `bk` already holds what the walk needs of it); the

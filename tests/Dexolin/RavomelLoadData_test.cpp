@@ -45,7 +45,8 @@ TEST(ReadLine, WholeLinesWithTheirNewline)
         {std::string("\0b\n", 3), {std::string("\0b\n", 3)}},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(readAllLines(c.content), c.lines) << "content of " << c.content.size() << " bytes";
+        EXPECT_EQ(readAllLines(c.content), c.lines)
+            << "content of " << c.content.size() << " bytes";
     }
 }
 
@@ -110,4 +111,4 @@ TEST(LoadDataFromLine, ManySegmentsOnOneLine)
     EXPECT_EQ(segmentsOf(cds), expected);
 }
 
-} // namespace
+}  // namespace

@@ -76,4 +76,4 @@ TEST(LoadGenome, LineEndAcrossReadBuffers)
     }
 }
 
-} // namespace
+}  // namespace

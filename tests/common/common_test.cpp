@@ -31,7 +31,7 @@ std::vector<std::string> linesOf(const std::string& text)
 
 using Lines = std::vector<std::string>;
 
-} // namespace
+}  // namespace
 
 TEST(ReadLine, SplitsOnLineFeedsOnlyAndKeepsALastLineWithoutOne)
 {
@@ -51,10 +51,17 @@ TEST(ReadClampedInt, ReadsTheLeadingNumberAndHoldsItInTheIntRange)
         int value;
     };
     const Case cases[] = {
-        {"42", true, 42},          {"  -7 rest", true, -7},       {"+3x", true, 3},
-        {"12.9", true, 12},        {"99999999999", true, INT_MAX}, {"-99999999999", true, INT_MIN},
-        {"2147483647", true, INT_MAX}, {"", false, 555},           {"x1", false, 555},
-        {"-", false, 555},         {" ", false, 555},
+        {"42", true, 42},
+        {"  -7 rest", true, -7},
+        {"+3x", true, 3},
+        {"12.9", true, 12},
+        {"99999999999", true, INT_MAX},
+        {"-99999999999", true, INT_MIN},
+        {"2147483647", true, INT_MAX},
+        {"", false, 555},
+        {"x1", false, 555},
+        {"-", false, 555},
+        {" ", false, 555},
     };
     for (const Case& c : cases) {
         int value = 555;

@@ -57,7 +57,7 @@ std::string firstRecordOfText(const std::string& text)
     return sequence;
 }
 
-} // namespace
+}  // namespace
 
 TEST(GenomeRules, BothRulesOnTheSameFiles)
 {

@@ -10,16 +10,16 @@ namespace {
 
 bool Agree(int kind, char patternLetter, char sequenceLetter)
 {
-    return (PatternAlphabet(kind)[patternLetter - 'A'] & SequenceAlphabet(kind)[sequenceLetter - 'A'] &
-            LETTER_BITS) != 0;
+    return (PatternAlphabet(kind)[patternLetter - 'A'] &
+            SequenceAlphabet(kind)[sequenceLetter - 'A'] & LETTER_BITS) != 0;
 }
 
 // Residues each letter stands for; two letters agree when they share one.
 std::set<char> NucleotideBases(char letter)
 {
     static const std::map<char, std::string> bases = {
-        {'A', "A"},   {'C', "C"},   {'G', "G"},   {'T', "T"},   {'U', "T"},   {'R', "AG"},
-        {'Y', "CT"},  {'S', "CG"},  {'W', "AT"},  {'K', "GT"},  {'M', "AC"},  {'B', "CGT"},
+        {'A', "A"},   {'C', "C"},   {'G', "G"},   {'T', "T"},    {'U', "T"},   {'R', "AG"},
+        {'Y', "CT"},  {'S', "CG"},  {'W', "AT"},  {'K', "GT"},   {'M', "AC"},  {'B', "CGT"},
         {'D', "AGT"}, {'H', "ACT"}, {'V', "ACG"}, {'N', "ACGT"}, {'X', "ACGT"}};
     auto found = bases.find(letter);
     if (found == bases.end()) return {};
@@ -55,7 +55,9 @@ TEST(Alphabet, EveryPairAgreesExactlyWhenTheLettersShareAResidue)
     for (char p = 'A'; p <= 'Z'; ++p) {
         for (char s = 'A'; s <= 'Z'; ++s) {
             EXPECT_EQ(Agree(ALPHABET_PLAIN, p, s), p == s) << p << s;
-            EXPECT_EQ(Agree(ALPHABET_NUCLEOTIDE, p, s), Share(NucleotideBases(p), NucleotideBases(s))) << p << s;
+            EXPECT_EQ(Agree(ALPHABET_NUCLEOTIDE, p, s),
+                      Share(NucleotideBases(p), NucleotideBases(s)))
+                << p << s;
             EXPECT_EQ(Agree(ALPHABET_PROTEIN, p, s), Share(AminoAcids(p), AminoAcids(s))) << p << s;
         }
     }
@@ -70,7 +72,8 @@ TEST(Alphabet, DocumentedAgreements)
     EXPECT_TRUE(Agree(ALPHABET_PROTEIN, 'D', 'B'));
     EXPECT_FALSE(Agree(ALPHABET_PROTEIN, 'D', 'N'));
     for (char s = 'A'; s <= 'Z'; ++s) {
-        EXPECT_EQ(Agree(ALPHABET_PROTEIN, 'X', s), std::string("JOU").find(s) == std::string::npos) << s;
+        EXPECT_EQ(Agree(ALPHABET_PROTEIN, 'X', s), std::string("JOU").find(s) == std::string::npos)
+            << s;
     }
     // The sequence side of the nucleotide kind holds only A, C, G and T.
     for (LetterMask mask : SequenceAlphabet(ALPHABET_NUCLEOTIDE)) {
@@ -85,7 +88,8 @@ TEST(Alphabet, EncodeSequence)
     EncodeSequence(residues.data(), static_cast<int>(residues.size()), codes, ALPHABET_NUCLEOTIDE);
     ASSERT_EQ(codes.size(), residues.size() + 1);
     const LetterMask a = 1u << 0, c = 1u << 2, g = 1u << 6, t = 1u << 19;
-    const std::vector<LetterMask> expected = {a, c, 0, t, 0, 0, 0, a | c | g | t, a | c | g | t, END_OF_CODES};
+    const std::vector<LetterMask> expected = {
+        a, c, 0, t, 0, 0, 0, a | c | g | t, a | c | g | t, END_OF_CODES};
     EXPECT_EQ(codes, expected);
 
     EncodeSequence("", 0, codes, ALPHABET_PLAIN);
@@ -95,4 +99,4 @@ TEST(Alphabet, EncodeSequence)
     EXPECT_EQ(ResidueCode('\xC9', ALPHABET_PROTEIN), 0u);
 }
 
-} // namespace
+}  // namespace

@@ -41,8 +41,8 @@ std::string RandomResidues(std::mt19937& random, const std::string& residues, in
 
 // A window that agrees with the pattern, then `changes` random residues
 // replaced: occurrences near the mismatch limit, for patterns of any length.
-std::string NearInstance(std::mt19937& random, const Pattern& pattern, int kind, const std::string& residues,
-                         int changes)
+std::string NearInstance(std::mt19937& random, const Pattern& pattern, int kind,
+                         const std::string& residues, int changes)
 {
     std::string text;
     for (LetterMask mask : pattern.masks) {
@@ -53,7 +53,8 @@ std::string NearInstance(std::mt19937& random, const Pattern& pattern, int kind,
         const std::string& from = agreeing.empty() ? residues : agreeing;
         text += from[random() % from.size()];
     }
-    for (int k = 0; k < changes; ++k) text[random() % text.size()] = residues[random() % residues.size()];
+    for (int k = 0; k < changes; ++k)
+        text[random() % text.size()] = residues[random() % residues.size()];
     return text;
 }
 
@@ -76,21 +77,25 @@ TEST(SearchPatternBits, SameHitsAsTheWindowScan)
     for (int round = 0; round < 3000; ++round) {
         const Alphabet& alphabet = alphabets[round % 3];
         // Mostly short patterns; some wide ones that span several words.
-        const int symbols = round % 10 == 0 ? 20 + static_cast<int>(random() % 100) : 1 + static_cast<int>(random() % 14);
+        const int symbols = round % 10 == 0 ? 20 + static_cast<int>(random() % 100)
+                                            : 1 + static_cast<int>(random() % 14);
         Pattern pattern{};
         pattern.text = RandomPattern(random, alphabet.patternLetters, symbols);
         const int draw = static_cast<int>(random() % 10);
-        pattern.maxMismatch = draw < 7 ? draw - 1 : (draw == 7 ? symbols : (draw == 8 ? 1000000 : 40));
+        pattern.maxMismatch =
+            draw < 7 ? draw - 1 : (draw == 7 ? symbols : (draw == 8 ? 1000000 : 40));
         ASSERT_EQ(CheckPatternSyntax(pattern), 1) << pattern.text;
         ASSERT_GT(CompilePattern(pattern, alphabet.kind), 0) << pattern.text;
 
-        std::string residues = RandomResidues(random, alphabet.residues, static_cast<int>(random() % 400));
+        std::string residues =
+            RandomResidues(random, alphabet.residues, static_cast<int>(random() % 400));
         if (round % 2 == 0) {
             // Up to a couple of changes past the limit (huge limits are taken modulo 8).
             const unsigned spread = static_cast<unsigned>(std::max(pattern.maxMismatch, 0) % 8 + 3);
             const int changes = static_cast<int>(random() % spread);
             const std::size_t at = residues.empty() ? 0 : random() % residues.size();
-            residues.insert(at, NearInstance(random, pattern, alphabet.kind, alphabet.residues, changes));
+            residues.insert(
+                at, NearInstance(random, pattern, alphabet.kind, alphabet.residues, changes));
         }
         const int length = static_cast<int>(residues.size());
         std::vector<LetterMask> codes;
@@ -102,7 +107,8 @@ TEST(SearchPatternBits, SameHitsAsTheWindowScan)
         const BitMatcher matcher = NewBitMatcher(pattern, alphabet.kind);
         const int fast = SearchPatternBits(matcher, residues.data(), length, actual, 1u << 3);
         ASSERT_EQ(fast, plain) << pattern.text << " " << pattern.maxMismatch << " " << residues;
-        ASSERT_EQ(actual, expected) << pattern.text << " " << pattern.maxMismatch << " " << residues;
+        ASSERT_EQ(actual, expected)
+            << pattern.text << " " << pattern.maxMismatch << " " << residues;
         total += plain;
     }
     EXPECT_GT(total, 1000);  // the draws produce plenty of occurrences to compare
@@ -117,7 +123,7 @@ TEST(SearchPatternBits, WordLayout)
         int words;
     };
     const Case cases[] = {
-        {12, 1, 2, 1}, {32, 1, 2, 1}, {33, 1, 2, 2}, {64, 0, 1, 1}, {65, 0, 1, 2},
+        {12, 1, 2, 1}, {32, 1, 2, 1}, {33, 1, 2, 2},  {64, 0, 1, 1}, {65, 0, 1, 2},
         {10, 3, 3, 1}, {10, 4, 4, 1}, {5, 100, 4, 1}, {5, -4, 1, 1},
     };
     for (const Case& c : cases) {
@@ -131,4 +137,4 @@ TEST(SearchPatternBits, WordLayout)
     }
 }
 
-} // namespace
+}  // namespace

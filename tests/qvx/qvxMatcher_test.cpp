@@ -129,9 +129,10 @@ TEST(MarkMismatches, CaseAndOtherCharacters)
     for (const Case& c : cases) {
         Pattern pattern = Compiled(c.pattern, 0, c.kind);
         std::string fragment = c.fragment;
-        EXPECT_EQ(MarkMismatches(fragment, pattern, c.kind), c.count) << c.pattern << " " << c.fragment;
+        EXPECT_EQ(MarkMismatches(fragment, pattern, c.kind), c.count)
+            << c.pattern << " " << c.fragment;
         EXPECT_EQ(fragment, c.marked) << c.pattern << " " << c.fragment;
     }
 }
 
-} // namespace
+}  // namespace

@@ -39,12 +39,20 @@ std::vector<std::string> ReadAll(const std::string& content)
 
 TEST(PatternSyntax, AcceptsAndRejectsTheDocumentedForms)
 {
-    const char* accepted[] = {"A", "A#", "[AB]#", "!A#", "!!A", "A##", "![DE]#", "G[DE]S#[GIV]!HP![DE]#",
-                              "ABCDEFGHIJKLMNOPQRSTUVWXYZ", "!#"};
+    const char* accepted[] = {"A",
+                              "A#",
+                              "[AB]#",
+                              "!A#",
+                              "!!A",
+                              "A##",
+                              "![DE]#",
+                              "G[DE]S#[GIV]!HP![DE]#",
+                              "ABCDEFGHIJKLMNOPQRSTUVWXYZ",
+                              "!#"};
     for (const char* text : accepted) EXPECT_EQ(CheckPatternSyntax(MakePattern(text)), 1) << text;
 
-    const char* rejected[] = {"[]", "[A", "A]", "[!A]", "[A#]", "#A", "[#A]", "!", "A!", "!]", "[A[B]]",
-                              "a", "Ab", "A1", "A-B", "A.", "[a]", "A]]", "[AB"};
+    const char* rejected[] = {"[]",     "[A", "A]", "[!A]", "[A#]", "#A", "[#A]", "!",   "A!", "!]",
+                              "[A[B]]", "a",  "Ab", "A1",   "A-B",  "A.", "[a]",  "A]]", "[AB"};
     for (const char* text : rejected) EXPECT_EQ(CheckPatternSyntax(MakePattern(text)), 0) << text;
 }
 
@@ -110,18 +118,17 @@ TEST(PatternCompile, ComplementsStrictMarksAndAlphabets)
 
 TEST(PatternFile, LinesCommentsAndCounts)
 {
-    const std::string content =
-        "/ a comment line with ABC 1\n"
-        "\n"
-        "  \t \n"
-        "123 4\n"
-        "A\vC\fG\t2 anything after the count\n"
-        "G[DE]S#[GIV]!HP![DE]#  1\n"
-        "TTT -3\n"
-        "CAT\t+1\r\n"
-        "GGG 99999999999\n";
-    const std::vector<std::string> expected = {"ACG/2", "G[DE]S#[GIV]!HP![DE]#/1", "TTT/-3", "CAT/1",
-                                               "GGG/2147483647"};
+    const std::string content = "/ a comment line with ABC 1\n"
+                                "\n"
+                                "  \t \n"
+                                "123 4\n"
+                                "A\vC\fG\t2 anything after the count\n"
+                                "G[DE]S#[GIV]!HP![DE]#  1\n"
+                                "TTT -3\n"
+                                "CAT\t+1\r\n"
+                                "GGG 99999999999\n";
+    const std::vector<std::string> expected = {"ACG/2", "G[DE]S#[GIV]!HP![DE]#/1", "TTT/-3",
+                                               "CAT/1", "GGG/2147483647"};
     EXPECT_EQ(ReadAll(content), expected);
 }
 
@@ -142,7 +149,8 @@ TEST(PatternFile, LongLinesAreReadWhole)
 {
     std::string text;
     for (int k = 0; k < 5000; ++k) text += "[AC]G"[k % 5];
-    const std::vector<std::string> read = ReadAll("/" + std::string(3000, 'x') + "\n" + text + " 7\nT 0\n");
+    const std::vector<std::string> read =
+        ReadAll("/" + std::string(3000, 'x') + "\n" + text + " 7\nT 0\n");
     ASSERT_EQ(read.size(), 2u);
     EXPECT_EQ(read[0], text + "/7");
     EXPECT_EQ(read[1], "T/0");
@@ -162,4 +170,4 @@ TEST(PatternRecord, NewAndFree)
     FreePattern(nullptr);
 }
 
-} // namespace
+}  // namespace

@@ -42,7 +42,7 @@ std::vector<int> suppressed(RES res)
 const RESelement other1 = result("OVERLAPPING", 5000, 5100, "X", "Y");
 const RESelement other2 = result("OVERLAPPING", 6000, 6100, "Y", "X");
 
-} // namespace
+}  // namespace
 
 TEST(FilterResults, SuppressesTheShorterRepeatOfAnEarlierResult)
 {
@@ -53,49 +53,52 @@ TEST(FilterResults, SuppressesTheShorterRepeatOfAnEarlierResult)
     };
     const std::vector<Case> cases = {
         {"same sides, shorter second",
-         {result("COMPENSATED", 100, 150, "A", "B"), result("COMPENSATED", 200, 230, "A", "B"), other1,
-          other2},
+         {result("COMPENSATED", 100, 150, "A", "B"), result("COMPENSATED", 200, 230, "A", "B"),
+          other1, other2},
          {1}},
         {"same sides, longer second",
-         {result("COMPENSATED", 200, 230, "A", "B"), result("COMPENSATED", 100, 150, "A", "B"), other1,
-          other2},
+         {result("COMPENSATED", 200, 230, "A", "B"), result("COMPENSATED", 100, 150, "A", "B"),
+          other1, other2},
          {}},
         {"equal lengths",
-         {result("COMPENSATED", 100, 150, "A", "B"), result("COMPENSATED", 200, 250, "A", "B"), other1,
-          other2},
+         {result("COMPENSATED", 100, 150, "A", "B"), result("COMPENSATED", 200, 250, "A", "B"),
+          other1, other2},
          {}},
         {"crossed sides",
-         {result("OVERLAPPING", 100, 150, "A", "B"), result("OVERLAPPING", 200, 230, "B", "A"), other1,
-          other2},
+         {result("OVERLAPPING", 100, 150, "A", "B"), result("OVERLAPPING", 200, 230, "B", "A"),
+          other1, other2},
          {1}},
         {"different kinds about the same CDSs",
-         {result("OVERLAPPING", 100, 150, "A", "B"), result("COMPENSATED", 200, 230, "A", "B"), other1,
-          other2},
+         {result("OVERLAPPING", 100, 150, "A", "B"), result("COMPENSATED", 200, 230, "A", "B"),
+          other1, other2},
          {}},
         {"one side differs",
-         {result("OVERLAPPING", 100, 150, "A", "B"), result("OVERLAPPING", 200, 230, "A", "C"), other1,
-          other2},
+         {result("OVERLAPPING", 100, 150, "A", "B"), result("OVERLAPPING", 200, 230, "A", "C"),
+          other1, other2},
          {}},
         {"an ONLYPCOD never meets a frame change",
          {result("ONLYPCOD", 100, 150, "A", "B"), result("OVERLAPPING", 200, 230, "A", "B"), other1,
           other2},
          {}},
         {"a first member whose start is 0 suppresses nothing",
-         {result("COMPENSATED", 0, 150, "A", "B"), result("COMPENSATED", 200, 230, "A", "B"), other1,
-          other2},
+         {result("COMPENSATED", 0, 150, "A", "B"), result("COMPENSATED", 200, 230, "A", "B"),
+          other1, other2},
          {}},
         {"ONLYPCOD: same sides and same start",
-         {result("ONLYPCOD", 100, 300, "A", "B"), result("ONLYPCOD", 100, 200, "A", "B"), other1, other2},
+         {result("ONLYPCOD", 100, 300, "A", "B"), result("ONLYPCOD", 100, 200, "A", "B"), other1,
+          other2},
          {1}},
         {"ONLYPCOD: same sides, other start",
-         {result("ONLYPCOD", 100, 300, "A", "B"), result("ONLYPCOD", 120, 300, "A", "B"), other1, other2},
+         {result("ONLYPCOD", 100, 300, "A", "B"), result("ONLYPCOD", 120, 300, "A", "B"), other1,
+          other2},
          {}},
         {"ONLYPCOD: both sides empty, other start",
-         {result("ONLYPCOD", 100, 300, "NULL", "NULL"), result("ONLYPCOD", 120, 300, "NULL", "NULL"),
-          other1, other2},
+         {result("ONLYPCOD", 100, 300, "NULL", "NULL"),
+          result("ONLYPCOD", 120, 300, "NULL", "NULL"), other1, other2},
          {1}},
         {"ONLYPCOD: crossed sides are other CDSs",
-         {result("ONLYPCOD", 100, 300, "A", "B"), result("ONLYPCOD", 100, 300, "B", "A"), other1, other2},
+         {result("ONLYPCOD", 100, 300, "A", "B"), result("ONLYPCOD", 100, 300, "B", "A"), other1,
+          other2},
          {}},
         {"three results are not filtered",
          {result("COMPENSATED", 100, 150, "A", "B"), result("COMPENSATED", 200, 230, "A", "B"),
@@ -127,15 +130,16 @@ TEST(FilterResultsProperty, MarksWhatThePairwiseComparisonMarks)
         for (int k = 0; k < count; k++) {
             const int start = static_cast<int>(rng() % 4) * 100;
             const int end = start + static_cast<int>(rng() % 5) * 10 - 10;
-            elements.push_back(result(kinds[rng() % 4], start, end, labels[rng() % 4],
-                                      labels[rng() % 4]));
+            elements.push_back(
+                result(kinds[rng() % 4], start, end, labels[rng() % 4], labels[rng() % 4]));
         }
         RES fast = resultList(elements);
         RES plain = resultList(elements);
         filterResults(fast);
         reference::filterResults(plain);
         for (int k = 0; k < count; k++) {
-            ASSERT_EQ(fast.n[k].startFS, plain.n[k].startFS) << "round " << round << " result " << k;
+            ASSERT_EQ(fast.n[k].startFS, plain.n[k].startFS)
+                << "round " << round << " result " << k;
             ASSERT_EQ(fast.n[k].endFS, plain.n[k].endFS) << "round " << round << " result " << k;
         }
     }
@@ -158,7 +162,7 @@ RESelement sides(int startFS, int endFS, int beginL, int endL, int beginR, int e
 
 std::string shown(const std::optional<std::string>& s) { return s ? *s : "none"; }
 
-} // namespace
+}  // namespace
 
 TEST(Ratings, Overlapping)
 {
@@ -192,12 +196,12 @@ TEST(Ratings, Compensated)
         const char* expected;
     };
     const std::vector<Case> cases = {
-        {80, 400, "none"},    // 20 %
-        {81, 400, "WEAK"},    // 20.25 %
-        {99, 400, "WEAK"},    // 24.75 %
-        {100, 400, "MEDIUM"}, // 25 %
-        {119, 400, "MEDIUM"}, // 29.75 %
-        {120, 400, "STRONG"}, // 30 %
+        {80, 400, "none"},     // 20 %
+        {81, 400, "WEAK"},     // 20.25 %
+        {99, 400, "WEAK"},     // 24.75 %
+        {100, 400, "MEDIUM"},  // 25 %
+        {119, 400, "MEDIUM"},  // 29.75 %
+        {120, 400, "STRONG"},  // 30 %
         {900, 400, "STRONG"},
         // 6800002 / 34000010 is exactly 20 %, but 34000010 in single
         // precision is 34000008, which makes it just above.
@@ -214,11 +218,12 @@ TEST(Ratings, Compensated)
 TEST(Ratings, Onlypcod)
 {
     const std::vector<std::pair<int, const char*>> cases = {
-        {1119, "none"}, {1120, "WEAK"}, {1179, "WEAK"}, {1180, "MEDIUM"},
+        {1119, "none"},   {1120, "WEAK"},   {1179, "WEAK"}, {1180, "MEDIUM"},
         {1239, "MEDIUM"}, {1240, "STRONG"}, {1005, "none"},
     };
     for (const auto& [endFS, expected] : cases) {
-        EXPECT_EQ(shown(getOnlypcodStatus(sides(1000, endFS, 0, 0, 0, 0), 0.5f)), expected) << endFS;
+        EXPECT_EQ(shown(getOnlypcodStatus(sides(1000, endFS, 0, 0, 0, 0), 0.5f)), expected)
+            << endFS;
     }
     EXPECT_EQ(shown(getOnlypcodStatus(sides(0, 1240, 0, 0, 0, 0), 0.5f)), "none");
 }
@@ -236,9 +241,9 @@ TEST(Ratings, Badstart)
         {sides(1000, 1000, 0, 0, 1180, 1500, 2), "MEDIUM"},  // d 180
         {sides(1000, 1000, 0, 0, 1239, 1500, 2), "MEDIUM"},
         {sides(1000, 1000, 0, 0, 1240, 1500, 2), "STRONG"},
-        {sides(1000, 1000, 0, 0, 300, 760, -1), "STRONG"},   // reverse: 1000 - 760
-        {sides(1000, 1000, 0, 0, 300, 880, -1), "none"},     // reverse: 120
-        {sides(1000, 1000, 500, 700, 0, 0, 0), "none"},      // no right CDS
+        {sides(1000, 1000, 0, 0, 300, 760, -1), "STRONG"},  // reverse: 1000 - 760
+        {sides(1000, 1000, 0, 0, 300, 880, -1), "none"},    // reverse: 120
+        {sides(1000, 1000, 500, 700, 0, 0, 0), "none"},     // no right CDS
         {sides(0, 1000, 0, 0, 300, -500, -1), "none"},
     };
     for (const Case& c : cases) {

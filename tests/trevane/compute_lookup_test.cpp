@@ -24,10 +24,11 @@ std::string describe(const cdsRes& r)
 // element that the scans only ever see as a successor.
 CDS threeCds()
 {
-    return makeCds({{"A", 100, 400, 1}, {"B", 450, 700, 2}, {"C", 600, 900, 1}, {"Z", 5000, 5100, 3}});
+    return makeCds(
+        {{"A", 100, 400, 1}, {"B", 450, 700, 2}, {"C", 600, 900, 1}, {"Z", 5000, 5100, 3}});
 }
 
-} // namespace
+}  // namespace
 
 TEST(CdsLookup, FindsTheCdsAroundAPosition)
 {
@@ -134,7 +135,7 @@ TEST(OtherFrame, ReadsPositionPlusTwoOnTheDirectStrandAndPOnTheReverse)
     for (int p = 10; p <= 100; p += 10) rows.push_back(row(p, {0, 0.5f, 0, 0, 0.5f, 0}));
     const PK pk = makeCurve(rows);
     const BK at22 = booleanAffectation(makeCandidates({{"d", 22, 30, 2}, {"r", 20, 20, -2}}), 100);
-    EXPECT_EQ(checkOtherFrame(at22, pk, 0, 20, 1, 5, 0.5f), 1);   // flag at 22; mean equal counts
+    EXPECT_EQ(checkOtherFrame(at22, pk, 0, 20, 1, 5, 0.5f), 1);  // flag at 22; mean equal counts
     EXPECT_EQ(checkOtherFrame(at22, pk, 0, 20, 1, 5, 0.51f), -1);
     EXPECT_EQ(checkOtherFrame(at22, pk, 0, 21, 1, 5, 0.5f), 1);
     EXPECT_EQ(checkOtherFrame(at22, pk, 0, 19, 1, 5, 0.5f), -1);  // 21 is not flagged
@@ -172,7 +173,8 @@ CDS randomCds(std::mt19937& rng, bool ordered)
     if (rng() % 3 == 0) {
         // The sequence lines of a filtered CDS file load as records of zeros.
         for (std::size_t k = specs.size(); k-- > 0;) {
-            if (rng() % 2 == 0) specs.insert(specs.begin() + static_cast<long>(k) + 1, {"ACGT", 0, 0, 0});
+            if (rng() % 2 == 0)
+                specs.insert(specs.begin() + static_cast<long>(k) + 1, {"ACGT", 0, 0, 0});
         }
     }
     return makeCds(specs);
@@ -186,7 +188,7 @@ CDS randomCds(std::mt19937& rng, bool ordered)
     return ::testing::AssertionFailure() << describe(a) << " instead of " << describe(b);
 }
 
-} // namespace
+}  // namespace
 
 TEST(LookupProperty, IndexedLookupsReturnWhatTheScansReturn)
 {
@@ -230,8 +232,7 @@ TEST(LookupProperty, IndexedMapScansReturnWhatTheScansReturn)
             const int frame = static_cast<int>(rng() % 6);
             SCOPED_TRACE("round " + std::to_string(round) + " i " + std::to_string(i) + " end " +
                          std::to_string(end));
-            ASSERT_EQ(checkCdsInFrame(runs, frame, i, end),
-                      scanCheckCdsInFrame(bk, frame, i, end));
+            ASSERT_EQ(checkCdsInFrame(runs, frame, i, end), scanCheckCdsInFrame(bk, frame, i, end));
             ASSERT_EQ(checkCdsInFrameMinus(runs, frame, i, end),
                       scanCheckCdsInFrameMinus(bk, frame, i, end));
             ASSERT_EQ(checkCdsInAllFrame(runs, i, end), scanCheckCdsInAllFrame(bk, i, end));

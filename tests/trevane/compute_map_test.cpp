@@ -36,10 +36,12 @@ TEST(CodingBlockMap, FlagsEachCandidateInItsFrameOnly)
 
 TEST(CodingBlockMap, OutOfRangeFramesCountAsMinusThreeAndOverlapsAccumulate)
 {
-    const BK bk = booleanAffectation(
-        makeCandidates({{"zero", 10, 10, 0}, {"four", 20, 20, 4}, {"a", 30, 40, 1}, {"b", 35, 50, 1},
-                        {"c", 38, 38, 3}}),
-        100);
+    const BK bk = booleanAffectation(makeCandidates({{"zero", 10, 10, 0},
+                                                     {"four", 20, 20, 4},
+                                                     {"a", 30, 40, 1},
+                                                     {"b", 35, 50, 1},
+                                                     {"c", 38, 38, 3}}),
+                                     100);
     EXPECT_EQ(bkFlag(bk, 10, 5), 1);
     EXPECT_EQ(bkFlag(bk, 20, 5), 1);
     EXPECT_EQ(bkFlag(bk, 45, 0), 1);
@@ -83,7 +85,8 @@ TEST(CodingBlockMap, SameFlagsAsMarkingEveryCandidatePosition)
         std::vector<BKelement> expected(static_cast<std::size_t>(last + 1), 0);
         for (const CdsSpec& s : specs) {
             for (int q = s.begin; q <= s.end; q++) {
-                if (q >= 1 && q <= last + 1) expected[q - 1] |= static_cast<BKelement>(1u << frame2c(s.frame));
+                if (q >= 1 && q <= last + 1)
+                    expected[q - 1] |= static_cast<BKelement>(1u << frame2c(s.frame));
             }
         }
         ASSERT_EQ(bk.n, expected) << "trial " << trial;
@@ -111,8 +114,8 @@ TEST(WindowedMean, SumsAndDividesInSinglePrecision)
 {
     // In single precision the mean of 0.1, 0.1 and 0.55 is exactly 0.25,
     // while the exact mean lies just above it.
-    const PK pk = makeCurve({row(10, {0.1f}), row(20, {0.1f}), row(30, {0.55f}), row(40), row(50),
-                             row(60), row(70)});
+    const PK pk = makeCurve(
+        {row(10, {0.1f}), row(20, {0.1f}), row(30, {0.55f}), row(40), row(50), row(60), row(70)});
     EXPECT_EQ(computeMean(pk, 0, 0, 20), 0.25f);
 }
 

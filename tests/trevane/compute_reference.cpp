@@ -29,10 +29,9 @@ void append(RES& res, const cdsRes& l, const cdsRes& r, int start, int endFS, in
     res.nb++;
 }
 
-} // namespace
+}  // namespace
 
-RES determineFrameShift(const PK& pk, const BK& bk, const CDS& cds, int fw, int fstep,
-                        float ftgm)
+RES determineFrameShift(const PK& pk, const BK& bk, const CDS& cds, int fw, int fstep, float ftgm)
 {
     RES res;
     res.nb = 0;
@@ -54,8 +53,8 @@ RES determineFrameShift(const PK& pk, const BK& bk, const CDS& cds, int fw, int 
                 }
                 const cdsRes l = scanGetCdsInfo(cds, p, j);
                 const cdsRes r = scanGetCdsInfo(cds, p, frame);
-                const bool stag = (l.begin < r.begin && l.end < r.end) ||
-                                  (l.begin > r.begin && l.end > r.end);
+                const bool stag =
+                    (l.begin < r.begin && l.end < r.end) || (l.begin > r.begin && l.end > r.end);
                 append(res, l, r, p, l.end < r.end ? l.end : r.end, j,
                        stag ? "OVERLAPPING" : "COMPENSATED");
                 i = l.end != 0 ? walkOnTheChromosome(pk, i, l.end) : i + fstep;
@@ -100,8 +99,8 @@ RES determineFrameShift(const PK& pk, const BK& bk, const CDS& cds, int fw, int 
                 }
                 const cdsRes l = scanGetCdsInfo(cds, p, j);
                 const cdsRes r = scanGetCdsInfo(cds, p, frame);
-                const bool stag = (l.begin < r.begin && l.end < r.end) ||
-                                  (l.begin > r.begin && l.end > r.end);
+                const bool stag =
+                    (l.begin < r.begin && l.end < r.end) || (l.begin > r.begin && l.end > r.end);
                 append(res, l, r, l.begin < r.begin ? r.begin : l.begin, p, j,
                        stag ? "OVERLAPPING" : "COMPENSATED");
                 i = l.end != 0 ? walkOnTheChromosomeMinus(pk, i, l.begin) : i - fstep;
@@ -160,4 +159,4 @@ RES& filterResults(RES& res)
     return res;
 }
 
-} // namespace reference
+}  // namespace reference

@@ -10,11 +10,10 @@
 
 namespace reference {
 
-RES determineFrameShift(const PK& pk, const BK& bk, const CDS& cds, int fw, int fstep,
-                        float ftgm);
+RES determineFrameShift(const PK& pk, const BK& bk, const CDS& cds, int fw, int fstep, float ftgm);
 
 RES& filterResults(RES& res);
 
-} // namespace reference
+}  // namespace reference
 
 #endif

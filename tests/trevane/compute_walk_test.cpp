@@ -46,7 +46,7 @@ std::vector<std::string> run(const Scenario& s)
 
 const CdsSpec Z{"Z", 5000, 5100, 3};  // closes the lists: the last element is never scanned
 
-} // namespace
+}  // namespace
 
 TEST(FrameshiftWalk, PlantedCases)
 {
@@ -85,7 +85,8 @@ TEST(FrameshiftWalk, PlantedCases)
          {{"A", 100, 300, 1}, {"B", 200, 900, 2}, {"C", 600, 700, 1}, Z},
          {{"A''", 100, 370, 1}, {"B", 200, 900, 2}},
          {{0, 100, 370}, {1, 350, 900}},
-         {"0 OVERLAPPING 350-0 NULL/B", "0 OVERLAPPING 360-0 NULL/B", "1 OVERLAPPING 350-0 B/NULL"}},
+         {"0 OVERLAPPING 350-0 NULL/B", "0 OVERLAPPING 360-0 NULL/B",
+          "1 OVERLAPPING 350-0 B/NULL"}},
         {"reverse strand: flags at p, start at the larger begin, jump below the left CDS",
          {{"A", 100, 400, -1}, {"B", 300, 900, -2}, Z},
          {{"A", 100, 400, -1}, {"B", 300, 900, -2}},
@@ -212,7 +213,8 @@ RandomCase randomCase(std::mt19937& rng)
             if (e.posNuc >= begin && e.posNuc <= end) e.probaCodage[frame2c(frame)] = value;
         }
         const std::string label = "g" + std::to_string(g);
-        if (draw(0, 5) != 0) cand.push_back({label, begin + draw(-10, 10), end + draw(-10, 10), frame});
+        if (draw(0, 5) != 0)
+            cand.push_back({label, begin + draw(-10, 10), end + draw(-10, 10), frame});
         if (draw(0, 2) != 0) kept.push_back({label, begin, end, frame});
     }
     if (draw(0, 4) != 0) {
@@ -232,7 +234,8 @@ RandomCase randomCase(std::mt19937& rng)
     c.pk = makeCurve(curve);
     c.candidates = makeCandidates(cand);
     c.filtered = makeCds(kept);
-    c.lastPosition = rows == 0 ? -1 : std::max(curve.front().posNuc, curve.back().posNuc) + draw(-30, 5);
+    c.lastPosition =
+        rows == 0 ? -1 : std::max(curve.front().posNuc, curve.back().posNuc) + draw(-30, 5);
     c.fw = draw(1, 40);
     c.fstep = draw(1, 3);
     const float thresholds[] = {0.5f, 0.3f, 0.45f, 0.2f};
@@ -240,7 +243,7 @@ RandomCase randomCase(std::mt19937& rng)
     return c;
 }
 
-} // namespace
+}  // namespace
 
 TEST(FrameshiftWalkProperty, IndexedWalkGivesThePlainWalksResults)
 {
@@ -249,8 +252,10 @@ TEST(FrameshiftWalkProperty, IndexedWalkGivesThePlainWalksResults)
     for (int round = 0; round < 3000; round++) {
         const RandomCase c = randomCase(rng);
         const BK bk = booleanAffectation(c.candidates, c.lastPosition);
-        const RES fast = determineFrameShift(c.pk, bk, c.candidates, c.filtered, c.fw, c.fstep, c.ftgm);
-        const RES plain = reference::determineFrameShift(c.pk, bk, c.filtered, c.fw, c.fstep, c.ftgm);
+        const RES fast =
+            determineFrameShift(c.pk, bk, c.candidates, c.filtered, c.fw, c.fstep, c.ftgm);
+        const RES plain =
+            reference::determineFrameShift(c.pk, bk, c.filtered, c.fw, c.fstep, c.ftgm);
         ASSERT_EQ(describe(fast), describe(plain)) << "round " << round;
         for (int k = 0; k < fast.nb; k++) {
             const RESelement& a = fast.n[k];

@@ -97,14 +97,26 @@ TEST(ReadInteger, LeadingIntegerRule)
         const char* text;
         int expected;
     } cases[] = {
-        {"12\n", 12},   {"-3", -3},         {"+4", 4},     {"7.5", 7},
-        {"1e3", 1},     {"abc", 0},         {"", 0},       {"12abc", 12},
-        {"-", 0},       {"0012", 12},       {"0x10", 0},   {"\r\n", 0},
-        {"\r5\n", 5},   {" \t-8", -8},
-        {"2147483647", INT_MAX},            {"99999999999", INT_MAX},
-        {"-2147483648", INT_MIN},           {"-99999999999", INT_MIN},
+        {"12\n", 12},
+        {"-3", -3},
+        {"+4", 4},
+        {"7.5", 7},
+        {"1e3", 1},
+        {"abc", 0},
+        {"", 0},
+        {"12abc", 12},
+        {"-", 0},
+        {"0012", 12},
+        {"0x10", 0},
+        {"\r\n", 0},
+        {"\r5\n", 5},
+        {" \t-8", -8},
+        {"2147483647", INT_MAX},
+        {"99999999999", INT_MAX},
+        {"-2147483648", INT_MIN},
+        {"-99999999999", INT_MIN},
     };
     for (const auto& c : cases) EXPECT_EQ(readInteger(c.text), c.expected) << c.text;
 }
 
-} // namespace
+}  // namespace

@@ -79,9 +79,9 @@ TEST(NumericFields, DecimalsAsStrtodReadsThem)
         text += tails[random() % 8];
         ASSERT_TRUE(same(readDecimal(text), reference(text))) << text;
     }
-    for (const char* text : {"0x1p3", "-0x10", "inf", "-infinity", "nan", " 5", "\v2.5", ".", "-.",
-                             "-.5", "1e-400", "1e-310", "3.4028235e38", "3.4028236e38", "1e39",
-                             "0.16666667", "007.5", "00x1"}) {
+    for (const char* text :
+         {"0x1p3", "-0x10", "inf", "-infinity", "nan", " 5", "\v2.5", ".", "-.", "-.5", "1e-400",
+          "1e-310", "3.4028235e38", "3.4028236e38", "1e39", "0.16666667", "007.5", "00x1"}) {
         EXPECT_TRUE(same(readDecimal(text), reference(text))) << text;
     }
 }
@@ -149,7 +149,8 @@ TEST(CurveLoader, LongLineIsOneRecord)
 TEST(CurveLoader, ManyRows)
 {
     std::string text;
-    for (int k = 0; k < 20000; ++k) text += std::to_string(1 + 12 * k) + " 0.1 0.2 0.3 0.4 0.5 0.6\n";
+    for (int k = 0; k < 20000; ++k)
+        text += std::to_string(1 + 12 * k) + " 0.1 0.2 0.3 0.4 0.5 0.6\n";
     const PK pk = loadCurveText(text);
     ASSERT_EQ(pk.nb, 19999);
     EXPECT_EQ(pk.n[19999].posNuc, 1 + 12 * 19999);
@@ -157,8 +158,9 @@ TEST(CurveLoader, ManyRows)
 
 TEST(CdsLoader, ElevenColumns)
 {
-    const CDS cds = loadCdsFile(writeFile("cds", ">cds_1 100 130 400 301 271 0.75 0.5 -2 Reverse 4\n"
-                                                 "cds_2 500 500 800 301 301 0.5 0.25 3 Direct 7\n"));
+    const CDS cds =
+        loadCdsFile(writeFile("cds", ">cds_1 100 130 400 301 271 0.75 0.5 -2 Reverse 4\n"
+                                     "cds_2 500 500 800 301 301 0.5 0.25 3 Direct 7\n"));
     ASSERT_EQ(cds.nb, 1);
     EXPECT_EQ(cds.n.size(), 3u);
     const CDSelement& a = cds.n[0];
@@ -180,8 +182,8 @@ TEST(CdsLoader, ElevenColumns)
 TEST(CdsLoader, SequenceLinesAreRecordsLabelledByTheLine)
 {
     const std::string letters(60, 'A');
-    const CDS cds = loadCdsFile(writeFile("cds_seq", "cds_1 100 100 400 301 301 0.7 0.7 1 Direct 1\n" +
-                                                         letters + "\n" + letters));
+    const CDS cds = loadCdsFile(writeFile(
+        "cds_seq", "cds_1 100 100 400 301 301 0.7 0.7 1 Direct 1\n" + letters + "\n" + letters));
     ASSERT_EQ(cds.nb, 2);
     // the newline belongs to the last field
     EXPECT_EQ(cds.n[1].label, letters + "\n");
@@ -204,9 +206,9 @@ TEST(CdsLoader, LongLabelIsKeptWhole)
 
 TEST(CdsBeforeFilterLoader, ColumnsOneToSevenAndEleven)
 {
-    const CDSBEFOREFILTER cds = loadCdsBeforeFilterFile(
-        writeFile("cdsbf", "c1 10 40 300 0.5 0.25 -1\n"
-                           "c2 20 20 200 0.125 0.75 2 99 98 97 5\n"));
+    const CDSBEFOREFILTER cds =
+        loadCdsBeforeFilterFile(writeFile("cdsbf", "c1 10 40 300 0.5 0.25 -1\n"
+                                                   "c2 20 20 200 0.125 0.75 2 99 98 97 5\n"));
     ASSERT_EQ(cds.nb, 1);
     EXPECT_EQ(cds.n.size(), 3u);
     const CDSBEFOREFILTERelement& a = cds.n[0];
@@ -258,4 +260,4 @@ TEST(Dumps, PkAndCdsLines)
               "cds->n[1].geneModelNumber:0|\n");
 }
 
-} // namespace
+}  // namespace

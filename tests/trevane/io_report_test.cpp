@@ -83,8 +83,9 @@ std::string web(RES res, float startPercentage)
 
 std::string pageHead(const char* startPercentage)
 {
-    return std::string("<HTML><BODY BGCOLOR=\"#000000\" TEXT=\"#FFFFFF\">\n<CENTER>\n<TABLE BORDER=2>\n"
-                       "<PRE>\n") +
+    return std::string(
+               "<HTML><BODY BGCOLOR=\"#000000\" TEXT=\"#FFFFFF\">\n<CENTER>\n<TABLE BORDER=2>\n"
+               "<PRE>\n") +
            trevaneBlockLetters +
            "</PRE><BR><BR>----------------------------------<BR><|*.*.*.*.Trevane "
            "Start.*.*.*.*|><BR>Trevane is an Zorvan tool for <BR>detecting FrameShift "
@@ -113,8 +114,10 @@ TEST(BlockLetters, FiveLinesOfAt)
     const std::string letters = trevaneBlockLetters;
     int lines = 0;
     for (char c : letters) {
-        if (c == '\n') ++lines;
-        else EXPECT_TRUE(c == '@' || c == ' ');
+        if (c == '\n')
+            ++lines;
+        else
+            EXPECT_TRUE(c == '@' || c == ' ');
     }
     EXPECT_EQ(lines, 5);
     EXPECT_EQ(letters.back(), '\n');
@@ -200,4 +203,4 @@ TEST(Reports, WriteFailureIsNotSuccess)
     EXPECT_EXIT(writeTo(file.c_str()), testing::ExitedWithCode(0), "^$");
 }
 
-} // namespace
+}  // namespace

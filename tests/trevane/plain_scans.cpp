@@ -25,7 +25,7 @@ int previous(const CDS& cds, int i, int F)
     return k;
 }
 
-} // namespace
+}  // namespace
 
 // The last element is only ever examined as a successor, element 0 only as a
 // predecessor.

@@ -1,3 +1,0 @@
-AAA 0
-CCC 0
-GGG 0

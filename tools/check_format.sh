@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Checks (or, with --fix, applies) the layout of .clang-format on the C++
+# sources of the given folders.
+#   tools/check_format.sh [--fix] [folder...]
+# Default folders: the program folders formatted so far and their tests.
+# Exits 1 when a file is not formatted.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+fix=false
+if [ "${1:-}" = "--fix" ]; then
+  fix=true
+  shift
+fi
+folders=("$@")
+[ ${#folders[@]} -gt 0 ] || folders=(common trevane_src fasta tamsil_score qvx pelcor Dexolin
+  tests/common tests/fasta tests/trevane tests/Dexolin tests/tamsil_score tests/qvx tests/pelcor)
+cd "$root"
+files=()
+for folder in "${folders[@]}"; do
+  while IFS= read -r f; do files+=("$f"); done < <(find "$folder" \( -name '*.cpp' -o -name '*.h' \) | sort)
+done
+if $fix; then
+  clang-format -i "${files[@]}"
+else
+  clang-format --dry-run --Werror "${files[@]}"
+fi
