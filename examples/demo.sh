@@ -39,7 +39,8 @@ if head -n 1 "$tsv" | grep -q 'call'; then
   python3 "$score" calls "$tsv" "$real/planted_truth.tsv" | sed 's/^/  /'
 fi
 echo
-echo "All outputs: $out/planted (frameshifts.tsv, frameshifts.gff3, genes.gff3, genes.fna, proteins.faa, trevane/)"
+echo "All outputs: $out/planted (frameshifts.tsv, frameshifts.gff3, frameshift_proteins.faa, genes.gff3, genes.fna, proteins.faa, trevane/)"
+echo "Report: $out/planted/report.html (open it in a browser)"
 echo
 echo "3. the chain step by step on the synthetic example"
 DEMO_OUT="$out/chain" "$here/chain_demo.sh" "$bin"

@@ -19,9 +19,10 @@ help_text() {
 Finds frameshifted genes in a bacterial genome from its FASTA file alone
 (plain or gzip-compressed, one or several records).
 OUTDIR (created; refused when it exists and is not empty, unless --force)
-receives frameshifts.tsv, frameshifts.gff3, genes.gff3, genes.fna,
-proteins.faa, notes.txt, trevane/<record>.raw.txt and .html, and every
-intermediate file under work/<record>/.
+receives frameshifts.tsv, frameshifts.gff3, frameshift_proteins.faa,
+report.html (the loci with their curves, in any browser), genes.gff3,
+genes.fna, proteins.faa, notes.txt, trevane/<record>.raw.txt and .html, and
+every intermediate file under work/<record>/.
 
 options:
   --matrix FILE        use this tamsil_score matrix (text or binary) instead
@@ -346,3 +347,7 @@ rank_rows() {
 }
 
 count_calls() { awk -F '\t' 'NR > 1 && $18 == "frameshift"' "$outdir/frameshifts.tsv" | wc -l | tr -d ' '; }
+
+# The run's HTML report, OUTDIR/report.html (trevane_report reads the merged
+# outputs and work/).
+write_report() { step "" report "$here/trevane_report" --version-text "trevane_suite $VERSION" "$outdir"; }

@@ -23,4 +23,5 @@ split_records
 obtain_matrix
 for_each_record run_record
 merge_outputs
-say "done in $(elapsed_since "$run_start") s: $(count_loci) loci, $(count_calls) called frameshift, in $outdir/frameshifts.tsv"
+write_report
+say "done in $(elapsed_since "$run_start") s: $(count_loci) loci, $(count_calls) called frameshift, in $outdir/frameshifts.tsv; report: $outdir/report.html"

@@ -43,3 +43,11 @@ void DecideCall(const FramePair &pair, const ModelSettings &settings, LocusVerdi
   else if (v->score < settings.neighboursScore)
     v->call = Call::kNeighbours;
 }
+
+LocusVerdict EvaluatePair(const StrandText &strand, const CodingEvidence &ev, const CodingEvidence &opposite,
+                          const FramePair &pair, const ModelSettings &settings) {
+  LocusVerdict v = MeasureFrameshift(ev, opposite, pair, settings);
+  WeighAlternatives(strand, ev, pair, settings, &v);
+  DecideCall(pair, settings, &v);
+  return v;
+}

@@ -27,4 +27,9 @@ double FrameshiftLogOdds(const CallFeatures &features);
 // otherwise.
 void DecideCall(const FramePair &pair, const ModelSettings &settings, LocusVerdict *verdict);
 
+// The whole judgement of a pair: the frameshift model, its alternatives and
+// the call.
+LocusVerdict EvaluatePair(const StrandText &strand, const CodingEvidence &evidence, const CodingEvidence &opposite,
+                          const FramePair &pair, const ModelSettings &settings);
+
 #endif

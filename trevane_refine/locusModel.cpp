@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "boundarySignal.h"
-#include "callRule.h"
 #include "cutScan.h"
 
 namespace {
@@ -123,14 +122,6 @@ void WeighAlternatives(const StrandText &strand, const CodingEvidence &ev, const
   v->twoGenes = downGene == kNone ? kNone : upGene + downGene;
   v->oneGene = std::max(upGene, sBestLoneDownGene(strand, ev, pair, st, settings.signalWeight));
   v->score = v->frameshift - std::max(v->twoGenes, v->oneGene);
-  DecideCall(pair, settings, v);
-}
-
-LocusVerdict EvaluatePair(const StrandText &strand, const CodingEvidence &ev, const CodingEvidence &opposite,
-                          const FramePair &pair, const ModelSettings &settings) {
-  LocusVerdict v = MeasureFrameshift(ev, opposite, pair, settings);
-  WeighAlternatives(strand, ev, pair, settings, &v);
-  return v;
 }
 
 bool BothPartsCoding(const LocusVerdict &verdict, const ModelSettings &settings) {

@@ -68,13 +68,10 @@ int FrameChangeDirection(int upFrame, int downFrame);
 LocusVerdict MeasureFrameshift(const CodingEvidence &evidence, const CodingEvidence &opposite, const FramePair &pair,
                                const ModelSettings &settings);
 
-// Adds the alternatives, the score and the call to a verdict of MeasureFrameshift.
+// Adds the alternatives and the score to a verdict of MeasureFrameshift (the
+// call is callRule's DecideCall).
 void WeighAlternatives(const StrandText &strand, const CodingEvidence &evidence, const FramePair &pair,
                        const ModelSettings &settings, LocusVerdict *verdict);
-
-// Both steps.
-LocusVerdict EvaluatePair(const StrandText &strand, const CodingEvidence &evidence, const CodingEvidence &opposite,
-                          const FramePair &pair, const ModelSettings &settings);
 
 // Whether both parts show enough frame-specific coding evidence to be a locus at all.
 bool BothPartsCoding(const LocusVerdict &verdict, const ModelSettings &settings);

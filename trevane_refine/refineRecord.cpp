@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "callRule.h"
 #include "codingEvidence.h"
 #include "locusPairs.h"
 
@@ -94,6 +95,7 @@ std::vector<ReportRow> RefineRecord(const RecordInput &input, const ModelSetting
     LocusVerdict v = MeasureFrameshift(own, ev[1 - pair.strand], pair, settings);
     if (!BothPartsCoding(v, settings)) continue;
     WeighAlternatives(input.strands->strand[pair.strand], own, pair, settings, &v);
+    DecideCall(pair, settings, &v);
     scanned.push_back({pair, v, false});
   }
   counts->codingPairs = scanned.size();
