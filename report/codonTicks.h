@@ -12,14 +12,14 @@
 int FrameLane(int frame);
 
 struct CodonTicks {
-  // The lowest coordinate (1-based) of each codon, per lane, increasing.
-  std::vector<long> stops[6];
-  std::vector<long> starts[6];
+    // The lowest coordinate (1-based) of each codon, per lane, increasing.
+    std::vector<long> stops[6];
+    std::vector<long> starts[6];
 };
 
 // The codons lying wholly within [from, to] (1-based, clipped to the record)
 // of `seq` (upper case; a codon with another letter than ACGT is neither).
 // Stops: TAA TAG TGA; starts: ATG GTG TTG (the candidate lists' defaults).
-CodonTicks FindCodonTicks(const std::string &seq, long from, long to);
+CodonTicks FindCodonTicks(const std::string& seq, long from, long to);
 
 #endif

@@ -10,7 +10,7 @@
 
 #include "reportModel.h"
 
-void AppendLociTable(const RunReport &report, std::string *html);
-void AppendPanels(const RunReport &report, std::string *html);
+void AppendLociTable(const RunReport& report, std::string* html);
+void AppendPanels(const RunReport& report, std::string* html);
 
 #endif

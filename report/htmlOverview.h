@@ -7,6 +7,6 @@
 
 #include "reportModel.h"
 
-void AppendOverview(const RunReport &report, std::string *html);
+void AppendOverview(const RunReport& report, std::string* html);
 
 #endif

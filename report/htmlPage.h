@@ -7,6 +7,6 @@
 
 #include "reportModel.h"
 
-std::string ReportPage(const RunReport &report);
+std::string ReportPage(const RunReport& report);
 
 #endif

@@ -9,8 +9,8 @@
 
 // The CSS class of a call: call-frameshift, call-uncertain, call-neighbours,
 // or call-other for any other word.
-std::string CallClass(const std::string &call);
+std::string CallClass(const std::string& call);
 
-void AppendSummary(const RunReport &report, std::string *html);
+void AppendSummary(const RunReport& report, std::string* html);
 
 #endif

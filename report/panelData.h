@@ -12,13 +12,13 @@ std::string PixelText(double value);
 
 // A JSON string literal of `text`, with '<' written as \u003c so that the
 // data can sit inside a <script> element.
-std::string JsonString(const std::string &text);
+std::string JsonString(const std::string& text);
 
 // {"width":..., "height":..., ...} from panel_layout.
 std::string LayoutJson();
 
 // {"x":[...], "h":[[...] x6], "stops":[[...] x6], "starts":[...], "parts":[the parts present],
 //  "locus":[x1, x2], "site":x or null, "siteLabel":..., "axis":[[x, position], ...]}
-std::string PanelJson(const PanelGeometry &geometry);
+std::string PanelJson(const PanelGeometry& geometry);
 
 #endif

@@ -10,13 +10,13 @@
 #include "reportModel.h"
 
 // Called once per record that has loci, before its panels are computed.
-using RecordProgress = std::function<void(const RecordEntry &record, long loci)>;
+using RecordProgress = std::function<void(const RecordEntry& record, long loci)>;
 
 // False with a message in *error when a file the report needs is missing or
 // malformed (frameshifts.tsv, work/records.tsv, and the curve and sequence
 // of each record with loci); parameters.tsv, genes.gff3 and notes.txt are
 // optional.
-bool GatherReport(const std::string &outdir, const std::string &version, const RecordProgress &progress,
-                  RunReport *report, std::string *error);
+bool GatherReport(const std::string& outdir, const std::string& version,
+                  const RecordProgress& progress, RunReport* report, std::string* error);
 
 #endif

@@ -16,85 +16,94 @@ namespace {
 
 const char kProgram[] = "trevane_report";
 
-void PrintUsage(std::FILE *to) {
-  std::fprintf(to, "usage: %s [--version-text TEXT] OUTDIR\n       %s -h | --help\n", kProgram, kProgram);
+void PrintUsage(std::FILE* to)
+{
+    std::fprintf(to, "usage: %s [--version-text TEXT] OUTDIR\n       %s -h | --help\n", kProgram,
+                 kProgram);
 }
 
-void PrintHelp() {
-  PrintUsage(stdout);
-  std::printf(
-      "\nWrites OUTDIR/report.html, one self-contained page (no network access) on the\n"
-      "frameshift loci of a trevane_pipeline run in OUTDIR: a summary of the run, the\n"
-      "loci along each record, a sortable table of all loci, and one panel per locus\n"
-      "with the six frame curves, the codons, the gene's two parts and the site.\n"
-      "It reads OUTDIR/frameshifts.tsv, work/records.tsv, work/<record>/curve.txt and\n"
-      "genome.fasta of each record with loci, and, when present, work/parameters.tsv,\n"
-      "genes.gff3 and notes.txt.\n\n"
-      "options:\n"
-      "  --version-text TEXT  the suite's version shown in the summary (default: the\n"
-      "                       version in work/parameters.tsv)\n"
-      "  -h, --help           this help\n\n"
-      "Progress goes to standard error. Exit status: 0 written, 1 a wrong command line,\n"
-      "an unreadable or malformed input, or a report that could not be written.\n");
+void PrintHelp()
+{
+    PrintUsage(stdout);
+    std::printf("\nWrites OUTDIR/report.html, one self-contained page (no network access) on the\n"
+                "frameshift loci of a trevane_pipeline run in OUTDIR: a summary of the run, the\n"
+                "loci along each record, a sortable table of all loci, and one panel per locus\n"
+                "with the six frame curves, the codons, the gene's two parts and the site.\n"
+                "It reads OUTDIR/frameshifts.tsv, work/records.tsv, work/<record>/curve.txt and\n"
+                "genome.fasta of each record with loci, and, when present, work/parameters.tsv,\n"
+                "genes.gff3 and notes.txt.\n\n"
+                "options:\n"
+                "  --version-text TEXT  the suite's version shown in the summary (default: the\n"
+                "                       version in work/parameters.tsv)\n"
+                "  -h, --help           this help\n\n"
+                "Progress goes to standard error. Exit status: 0 written, 1 a wrong command line,\n"
+                "an unreadable or malformed input, or a report that could not be written.\n");
 }
 
-int Fail(const std::string &message) {
-  std::fprintf(stderr, "%s: %s\n", kProgram, message.c_str());
-  return 1;
+int Fail(const std::string& message)
+{
+    std::fprintf(stderr, "%s: %s\n", kProgram, message.c_str());
+    return 1;
 }
 
 // Writes `text` to `path` through a temporary file in the same directory,
 // renamed over `path` once complete.
-bool WriteWhole(const std::string &path, const std::string &text, std::string *error) {
-  std::string temporary = path + ".XXXXXX";
-  const int fd = mkstemp(&temporary[0]);
-  if (fd < 0) return *error = "cannot create a file beside " + path + ": " + std::strerror(errno), false;
-  const mode_t mask = umask(0);
-  umask(mask);
-  fchmod(fd, 0666 & ~mask);  // mkstemp makes it private; a report is read by anyone the umask allows
-  std::FILE *file = fdopen(fd, "w");
-  bool written = file != nullptr && std::fwrite(text.data(), 1, text.size(), file) == text.size();
-  if (file == nullptr) close(fd);
-  written = (file != nullptr && common::fileWrittenAndClosed(file)) && written;
-  if (written && std::rename(temporary.c_str(), path.c_str()) == 0) return true;
-  *error = "cannot write " + path;
-  std::remove(temporary.c_str());
-  return false;
+bool WriteWhole(const std::string& path, const std::string& text, std::string* error)
+{
+    std::string temporary = path + ".XXXXXX";
+    const int fd = mkstemp(&temporary[0]);
+    if (fd < 0)
+        return *error = "cannot create a file beside " + path + ": " + std::strerror(errno), false;
+    const mode_t mask = umask(0);
+    umask(mask);
+    fchmod(fd,
+           0666 & ~mask);  // mkstemp makes it private; a report is read by anyone the umask allows
+    std::FILE* file = fdopen(fd, "w");
+    bool written = file != nullptr && std::fwrite(text.data(), 1, text.size(), file) == text.size();
+    if (file == nullptr) close(fd);
+    written = (file != nullptr && common::fileWrittenAndClosed(file)) && written;
+    if (written && std::rename(temporary.c_str(), path.c_str()) == 0) return true;
+    *error = "cannot write " + path;
+    std::remove(temporary.c_str());
+    return false;
 }
 
-double SecondsSince(std::chrono::steady_clock::time_point start) {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+double SecondsSince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 }  // namespace
 
-int main(int argc, char **argv) {
-  std::string version;
-  std::string outdir;
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    if (arg == "-h" || arg == "--help") return PrintHelp(), 0;
-    if (arg == "--version-text" && i + 1 < argc) {
-      version = argv[++i];
-    } else if (arg.empty() || arg[0] == '-' || !outdir.empty()) {
-      PrintUsage(stderr);
-      return Fail(arg == "--version-text" ? "--version-text needs a text" : "wrong command line at '" + arg + "'");
-    } else {
-      outdir = arg;
+int main(int argc, char** argv)
+{
+    std::string version;
+    std::string outdir;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "-h" || arg == "--help") return PrintHelp(), 0;
+        if (arg == "--version-text" && i + 1 < argc) {
+            version = argv[++i];
+        } else if (arg.empty() || arg[0] == '-' || !outdir.empty()) {
+            PrintUsage(stderr);
+            return Fail(arg == "--version-text" ? "--version-text needs a text"
+                                                : "wrong command line at '" + arg + "'");
+        } else {
+            outdir = arg;
+        }
     }
-  }
-  if (outdir.empty()) return PrintUsage(stderr), Fail("the run's directory is missing");
-  const auto start = std::chrono::steady_clock::now();
-  RunReport report;
-  std::string error;
-  const auto progress = [](const RecordEntry &record, long loci) {
-    std::fprintf(stderr, "%s: [%s] %ld loci\n", kProgram, record.id.c_str(), loci);
-  };
-  if (!GatherReport(outdir, version, progress, &report, &error)) return Fail(error);
-  const std::string page = ReportPage(report);
-  const std::string path = outdir + "/report.html";
-  if (!WriteWhole(path, page, &error)) return Fail(error);
-  std::fprintf(stderr, "%s: wrote %s (%zu loci, %.1f MB) in %.2f s\n", kProgram, path.c_str(), report.loci.size(),
-               static_cast<double>(page.size()) / 1e6, SecondsSince(start));
-  return 0;
+    if (outdir.empty()) return PrintUsage(stderr), Fail("the run's directory is missing");
+    const auto start = std::chrono::steady_clock::now();
+    RunReport report;
+    std::string error;
+    const auto progress = [](const RecordEntry& record, long loci) {
+        std::fprintf(stderr, "%s: [%s] %ld loci\n", kProgram, record.id.c_str(), loci);
+    };
+    if (!GatherReport(outdir, version, progress, &report, &error)) return Fail(error);
+    const std::string page = ReportPage(report);
+    const std::string path = outdir + "/report.html";
+    if (!WriteWhole(path, page, &error)) return Fail(error);
+    std::fprintf(stderr, "%s: wrote %s (%zu loci, %.1f MB) in %.2f s\n", kProgram, path.c_str(),
+                 report.loci.size(), static_cast<double>(page.size()) / 1e6, SecondsSince(start));
+    return 0;
 }

@@ -23,18 +23,18 @@ const int kScanHypotheses = 7;
 const int kNonCodingHypothesis = 6;
 
 struct CodingScan {
-  const MarkovMatrix *mat = nullptr;  // the model, with ProbaCond applied
-  const char *seq = nullptr;          // upper-case residues, NUL-terminated
-  int length = 0;                     // residues in seq
-  int wordLen = 1;                    // the longer word length of the model
-  // prefix[h][x]: sum of the word terms of hypothesis h over the words that
-  // start at the 0-based positions below x (x = 0 .. words).
-  std::vector<double> prefix[kScanHypotheses];
+    const MarkovMatrix* mat = nullptr;  // the model, with ProbaCond applied
+    const char* seq = nullptr;          // upper-case residues, NUL-terminated
+    int length = 0;                     // residues in seq
+    int wordLen = 1;                    // the longer word length of the model
+    // prefix[h][x]: sum of the word terms of hypothesis h over the words that
+    // start at the 0-based positions below x (x = 0 .. words).
+    std::vector<double> prefix[kScanHypotheses];
 };
 
 // Builds the scan of a record. `seq` must stay alive and unchanged while the
 // scan is used; letters other than A, C, G, T count as A, as in tamsil_score.
-void BuildCodingScan(const MarkovMatrix *mat, const char *seq, int length, CodingScan *scan);
+void BuildCodingScan(const MarkovMatrix* mat, const char* seq, int length, CodingScan* scan);
 
 // Internal phase of ProbaMarkov that hypothesis h (0 to 5) takes for a window
 // starting at the 1-based position `from`; the slot of L is h < 3 ? phase :
@@ -43,12 +43,12 @@ int ScanPhase(int h, int from, int length);
 
 // log10 likelihoods of the window from..to (1-based, inclusive, within the
 // record) for the seven hypotheses.
-void WindowLikelihoods(const CodingScan &scan, int from, int to, double L[kScanHypotheses]);
+void WindowLikelihoods(const CodingScan& scan, int from, int to, double L[kScanHypotheses]);
 
 // Sum of the word terms of hypothesis h over the words starting at 1-based
 // positions from..to (no prefix term); 0 for an empty range. The building
 // block of per-position scans: the term of the word at x scores the letter
 // x + wordLen - 1 given the letters before it.
-double WordTermSum(const CodingScan &scan, int h, int from, int to);
+double WordTermSum(const CodingScan& scan, int h, int from, int to);
 
 #endif

@@ -14,27 +14,27 @@
 #include "codingScan.h"
 
 struct CurveSettings {
-  int window = 96;     // window length in nucleotides
-  int step = 12;       // distance between rows
-  double prior = 0.5;  // prior probability of coding in a frame against non-coding
+    int window = 96;     // window length in nucleotides
+    int step = 12;       // distance between rows
+    double prior = 0.5;  // prior probability of coding in a frame against non-coding
 };
 
 struct CurveRow {
-  int position;       // window start + window / 2
-  float frame[6];     // +1 +2 +3 -1 -2 -3
-  float nonCoding;    // the seven-way posterior of the non-coding model
+    int position;     // window start + window / 2
+    float frame[6];   // +1 +2 +3 -1 -2 -3
+    float nonCoding;  // the seven-way posterior of the non-coding model
 };
 
 // Rows for every window wholly inside the record, from position window/2 + 1
 // every `step` nucleotides; none when the record is shorter than the window.
 // The frame values are those of each window alone (see SpreadFrameMaxima).
-std::vector<CurveRow> ComputeCurveRows(const CodingScan &scan, const CurveSettings &settings);
+std::vector<CurveRow> ComputeCurveRows(const CodingScan& scan, const CurveSettings& settings);
 
 // The row values before the running maximum: one window scored alone.
-CurveRow WindowRow(const CodingScan &scan, int from, int to, double prior);
+CurveRow WindowRow(const CodingScan& scan, int from, int to, double prior);
 
 // Replaces each frame value by the largest value of that frame within
 // `spread` rows on either side (a sliding maximum, linear in the rows).
-void SpreadFrameMaxima(std::vector<CurveRow> *rows, int spread);
+void SpreadFrameMaxima(std::vector<CurveRow>* rows, int spread);
 
 #endif

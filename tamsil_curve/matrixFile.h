@@ -10,6 +10,7 @@
 // Reads the matrix `name` (looked up in $TAMSIL_MATDIR as tamsil_score does;
 // text form when `ascii` is non-zero) and fills its log10 tables. On failure
 // returns null with the reason in *error.
-std::unique_ptr<MarkovMatrix> LoadMatrixFile(const std::string &name, int ascii, std::string *error);
+std::unique_ptr<MarkovMatrix> LoadMatrixFile(const std::string& name, int ascii,
+                                             std::string* error);
 
 #endif

@@ -18,7 +18,7 @@ const int kFastaInputFailure = 2;
 // non-zero stops the reading and its value is returned. Returns 0 when every
 // record was read and visited, kFastaInputFailure after setting `error` to a
 // message naming the file or record.
-int ReadFastaRecords(const std::string &path, bool uniqueIds,
-                     const std::function<int(FastaSequence *)> &visit, std::string *error);
+int ReadFastaRecords(const std::string& path, bool uniqueIds,
+                     const std::function<int(FastaSequence*)>& visit, std::string* error);
 
 #endif

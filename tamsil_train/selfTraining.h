@@ -23,36 +23,36 @@
 
 // One genome record, upper case, and its reverse complement.
 struct GenomeRecord {
-  std::string name;
-  std::string direct;
-  std::string reverse;
+    std::string name;
+    std::string direct;
+    std::string reverse;
 };
 
-GenomeRecord MakeGenomeRecord(const std::string &name, const char *seq, long length);
+GenomeRecord MakeGenomeRecord(const std::string& name, const char* seq, long length);
 
 struct SelfTrainingSettings {
-  int codingLen = 6;
-  int nonCodingLen = 5;
-  long candidateLength = 300;  // nt, stop codon included
-  long seedLength = 900;       // nt, stop codon included
-  int maxRounds = 10;
-  double prior = 0.8;  // tamsil_score's default -p 80
+    int codingLen = 6;
+    int nonCodingLen = 5;
+    long candidateLength = 300;  // nt, stop codon included
+    long seedLength = 900;       // nt, stop codon included
+    int maxRounds = 10;
+    double prior = 0.8;  // tamsil_score's default -p 80
 };
 
 struct RoundReport {
-  int round;
-  long genes;         // genes the round trained on
-  long codingNt;      // their nucleotides, stop codons left out
-  long nonCodingNt;   // nucleotides of the non-coding stretches (one strand)
-  long calledCoding;  // candidates the round's matrix calls coding
-  long candidates;
+    int round;
+    long genes;         // genes the round trained on
+    long codingNt;      // their nucleotides, stop codons left out
+    long nonCodingNt;   // nucleotides of the non-coding stretches (one strand)
+    long calledCoding;  // candidates the round's matrix calls coding
+    long candidates;
 };
 
 // Trains `counts` (word counts ready for WriteMatrix). Calls `progress` after
 // each round; `stable` tells whether the last round called its own genes.
 // False after setting `error` (no seed gene, or the model could not be loaded).
-bool SelfTrain(const std::vector<GenomeRecord> &records, const SelfTrainingSettings &settings,
-               const std::function<void(const RoundReport &)> &progress, MarkovMatrix *counts, bool *stable,
-               std::string *error);
+bool SelfTrain(const std::vector<GenomeRecord>& records, const SelfTrainingSettings& settings,
+               const std::function<void(const RoundReport&)>& progress, MarkovMatrix* counts,
+               bool* stable, std::string* error);
 
 #endif

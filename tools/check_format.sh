@@ -2,7 +2,7 @@
 # Checks (or, with --fix, applies) the layout of .clang-format on the C++
 # sources of the given folders.
 #   tools/check_format.sh [--fix] [folder...]
-# Default folders: the program folders formatted so far and their tests.
+# Default folders: every program folder and its tests.
 # Exits 1 when a file is not formatted.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -13,7 +13,9 @@ if [ "${1:-}" = "--fix" ]; then
 fi
 folders=("$@")
 [ ${#folders[@]} -gt 0 ] || folders=(common trevane_src fasta tamsil_score qvx pelcor Dexolin
-  tests/common tests/fasta tests/trevane tests/Dexolin tests/tamsil_score tests/qvx tests/pelcor)
+  tamsil_orf tamsil_train tamsil_curve trevane_refine report
+  tests/common tests/fasta tests/trevane tests/Dexolin tests/tamsil_score tests/qvx tests/pelcor
+  tests/tamsil_orf tests/tamsil_train tests/tamsil_curve tests/trevane_refine tests/report)
 cd "$root"
 files=()
 for folder in "${folders[@]}"; do

@@ -13,18 +13,18 @@
 // Strength of the motif before the start codon at reading position s: the
 // best number of letters matching AGGAGG, among placements ending 5 to 15 nt
 // before s, less 3 (0 to 3; 0 as well when nothing matches that well).
-int StartMotifStrength(const StrandText &strand, long s);
+int StartMotifStrength(const StrandText& strand, long s);
 
 // log10 odds that a start codon at s begins a real gene rather than lying
 // there by chance, from its motif strength.
-double StartMotifOdds(const StrandText &strand, long s);
+double StartMotifOdds(const StrandText& strand, long s);
 
 // log10 odds that the start codon at s (ATG, GTG or TTG) begins a real gene
 // rather than lying there by chance.
-double StartCodonOdds(const StrandText &strand, long s);
+double StartCodonOdds(const StrandText& strand, long s);
 
 // Both odds of a start: its motif and its codon.
-double StartOdds(const StrandText &strand, long s);
+double StartOdds(const StrandText& strand, long s);
 
 // log10 odds of a gene boundary with the down gene starting at s after an up
 // gene whose stop codon ends at upEnd, against a start placed at random.
@@ -32,6 +32,6 @@ double BoundaryPlacementOdds(long upEnd, long s);
 
 // log10 odds that the stop codon at reading position y ends a gene rather
 // than lying off-frame in one.
-double StopCodonOdds(const StrandText &strand, long y);
+double StopCodonOdds(const StrandText& strand, long y);
 
 #endif

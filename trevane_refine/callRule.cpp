@@ -20,34 +20,41 @@ const long kNearStart = 20;  // a start fewer nt than this after the site is nea
 
 }  // namespace
 
-CallFeatures LocusCallFeatures(const FramePair &pair, const LocusVerdict &verdict) {
-  CallFeatures f;
-  f.score = verdict.score;
-  f.margin = std::min(verdict.upMargin, verdict.downMargin);
-  f.toUpStop = std::max(0L, pair.up.end - 2 - verdict.site);
-  const long toStart = verdict.downStart - verdict.site;
-  f.startNearSite = verdict.downStart > 0 && toStart >= 0 && toStart < kNearStart;
-  return f;
+CallFeatures LocusCallFeatures(const FramePair& pair, const LocusVerdict& verdict)
+{
+    CallFeatures f;
+    f.score = verdict.score;
+    f.margin = std::min(verdict.upMargin, verdict.downMargin);
+    f.toUpStop = std::max(0L, pair.up.end - 2 - verdict.site);
+    const long toStart = verdict.downStart - verdict.site;
+    f.startNearSite = verdict.downStart > 0 && toStart >= 0 && toStart < kNearStart;
+    return f;
 }
 
-double FrameshiftLogOdds(const CallFeatures &f) {
-  return kIntercept + kPerScore * std::clamp(f.score, -5.0, 10.0) + kPerMargin * std::clamp(f.margin, -5.0, 15.0) +
-         kPerUpStopLog2 * std::log2(1.0 + static_cast<double>(f.toUpStop)) + kStartNearSite * f.startNearSite;
+double FrameshiftLogOdds(const CallFeatures& f)
+{
+    return kIntercept + kPerScore * std::clamp(f.score, -5.0, 10.0) +
+           kPerMargin * std::clamp(f.margin, -5.0, 15.0) +
+           kPerUpStopLog2 * std::log2(1.0 + static_cast<double>(f.toUpStop)) +
+           kStartNearSite * f.startNearSite;
 }
 
-void DecideCall(const FramePair &pair, const ModelSettings &settings, LocusVerdict *v) {
-  v->call = Call::kUncertain;
-  if (v->score >= settings.frameshiftScore && BothPartsCoding(*v, settings) &&
-      FrameshiftLogOdds(LocusCallFeatures(pair, *v)) >= settings.callOdds)
-    v->call = Call::kFrameshift;
-  else if (v->score < settings.neighboursScore)
-    v->call = Call::kNeighbours;
+void DecideCall(const FramePair& pair, const ModelSettings& settings, LocusVerdict* v)
+{
+    v->call = Call::kUncertain;
+    if (v->score >= settings.frameshiftScore && BothPartsCoding(*v, settings) &&
+        FrameshiftLogOdds(LocusCallFeatures(pair, *v)) >= settings.callOdds)
+        v->call = Call::kFrameshift;
+    else if (v->score < settings.neighboursScore)
+        v->call = Call::kNeighbours;
 }
 
-LocusVerdict EvaluatePair(const StrandText &strand, const CodingEvidence &ev, const CodingEvidence &opposite,
-                          const FramePair &pair, const ModelSettings &settings) {
-  LocusVerdict v = MeasureFrameshift(ev, opposite, pair, settings);
-  WeighAlternatives(strand, ev, pair, settings, &v);
-  DecideCall(pair, settings, &v);
-  return v;
+LocusVerdict EvaluatePair(const StrandText& strand, const CodingEvidence& ev,
+                          const CodingEvidence& opposite, const FramePair& pair,
+                          const ModelSettings& settings)
+{
+    LocusVerdict v = MeasureFrameshift(ev, opposite, pair, settings);
+    WeighAlternatives(strand, ev, pair, settings, &v);
+    DecideCall(pair, settings, &v);
+    return v;
 }

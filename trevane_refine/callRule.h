@@ -10,26 +10,27 @@
 
 // What the call reads of a locus.
 struct CallFeatures {
-  double score = 0.0;          // the locus score (log10 odds)
-  double margin = 0.0;         // the smaller of the two parts' frame margins
-  long toUpStop = 0;           // nt from the site to the up frame's stop codon
-  bool startNearSite = false;  // the two-gene model's start lies 0 to 19 nt after the site
+    double score = 0.0;          // the locus score (log10 odds)
+    double margin = 0.0;         // the smaller of the two parts' frame margins
+    long toUpStop = 0;           // nt from the site to the up frame's stop codon
+    bool startNearSite = false;  // the two-gene model's start lies 0 to 19 nt after the site
 };
 
-CallFeatures LocusCallFeatures(const FramePair &pair, const LocusVerdict &verdict);
+CallFeatures LocusCallFeatures(const FramePair& pair, const LocusVerdict& verdict);
 
 // Natural-log odds that the locus is a frameshift rather than a gene pair.
-double FrameshiftLogOdds(const CallFeatures &features);
+double FrameshiftLogOdds(const CallFeatures& features);
 
 // Sets verdict->call: frameshift when both parts are coding, the score
 // reaches settings.frameshiftScore and the log odds reach settings.callOdds;
 // neighbours when the score is below settings.neighboursScore; uncertain
 // otherwise.
-void DecideCall(const FramePair &pair, const ModelSettings &settings, LocusVerdict *verdict);
+void DecideCall(const FramePair& pair, const ModelSettings& settings, LocusVerdict* verdict);
 
 // The whole judgement of a pair: the frameshift model, its alternatives and
 // the call.
-LocusVerdict EvaluatePair(const StrandText &strand, const CodingEvidence &evidence, const CodingEvidence &opposite,
-                          const FramePair &pair, const ModelSettings &settings);
+LocusVerdict EvaluatePair(const StrandText& strand, const CodingEvidence& evidence,
+                          const CodingEvidence& opposite, const FramePair& pair,
+                          const ModelSettings& settings);
 
 #endif

@@ -11,15 +11,15 @@
 #include <vector>
 
 struct BestCut {
-  long cut = -1;       // the first best j; -1 for an empty region
-  double score = 0.0;  // S(cut)
+    long cut = -1;       // the first best j; -1 for an empty region
+    double score = 0.0;  // S(cut)
 };
 
 // One pass over the letters (the difference of S between neighbouring cuts
 // is up[j] - down[j]).
-BestCut ScanBestCut(const std::vector<double> &up, const std::vector<double> &down);
+BestCut ScanBestCut(const std::vector<double>& up, const std::vector<double>& down);
 
 // S(j) summed letter by letter for every cut; quadratic, for checking.
-BestCut PlainBestCut(const std::vector<double> &up, const std::vector<double> &down);
+BestCut PlainBestCut(const std::vector<double>& up, const std::vector<double>& down);
 
 #endif

@@ -12,28 +12,29 @@
 #include "readingFrames.h"
 
 struct ReportRow {
-  TrevaneLocus locus;    // the loci file's columns; kind and strength empty for loci trevane did not report
-  bool hasPair = false;  // false: no frame pair could be formed (site, direction and score 0)
-  FramePair pair;
-  LocusVerdict verdict;
-  FrameshiftGene gene;  // filled for frameshift calls
+    TrevaneLocus
+        locus;  // the loci file's columns; kind and strength empty for loci trevane did not report
+    bool hasPair = false;  // false: no frame pair could be formed (site, direction and score 0)
+    FramePair pair;
+    LocusVerdict verdict;
+    FrameshiftGene gene;  // filled for frameshift calls
 };
 
-const char *CallName(Call call);
+const char* CallName(Call call);
 
 // Frameshift calls first, then uncertain, then neighbours; higher scores
 // first within a call; then by strand and start.
-void SortReport(std::vector<ReportRow> *rows);
+void SortReport(std::vector<ReportRow>* rows);
 
 // Direct coordinate of a reading position of the row's strand.
-long DirectPosition(const RecordStrands &strands, const ReportRow &row, long y);
+long DirectPosition(const RecordStrands& strands, const ReportRow& row, long y);
 
 // The table: a header line, then one row per locus.
-std::string LociTable(const std::vector<ReportRow> &rows, const RecordStrands &strands);
+std::string LociTable(const std::vector<ReportRow>& rows, const RecordStrands& strands);
 
-std::string FrameshiftGff3(const std::vector<ReportRow> &rows, const RecordStrands &strands);
+std::string FrameshiftGff3(const std::vector<ReportRow>& rows, const RecordStrands& strands);
 
-std::string FrameshiftProteins(const std::vector<ReportRow> &rows, const RecordStrands &strands);
+std::string FrameshiftProteins(const std::vector<ReportRow>& rows, const RecordStrands& strands);
 
 // The model scores behind each row, in the rows' order: record, strand,
 // site, score, the frameshift, two-gene and one-gene models' odds, the two
@@ -41,6 +42,6 @@ std::string FrameshiftProteins(const std::vector<ReportRow> &rows, const RecordS
 // 0 for none), the two frame margins, then the layout in nt along the
 // strand: site to the up stop, site to the down start, that start's motif
 // strength (-1 none), the up part's and the down part's lengths.
-std::string LocusDetails(const std::vector<ReportRow> &rows, const RecordStrands &strands);
+std::string LocusDetails(const std::vector<ReportRow>& rows, const RecordStrands& strands);
 
 #endif

@@ -6,9 +6,9 @@
 
 // Writes the text into a temporary file beside `path`, then renames it to
 // `path`: the file is never left half written. False with a message.
-bool WriteFileWhole(const std::string &path, const std::string &text, std::string *error);
+bool WriteFileWhole(const std::string& path, const std::string& text, std::string* error);
 
 // Writes the text on standard output and flushes it; false on any error.
-bool WriteStandardOutput(const std::string &text);
+bool WriteStandardOutput(const std::string& text);
 
 #endif

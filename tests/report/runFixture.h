@@ -10,24 +10,25 @@
 // A new empty directory under the system's temporary directory, removed
 // with its contents at the end of the scope.
 class ScratchDirectory {
- public:
-  ScratchDirectory();
-  ~ScratchDirectory();
-  ScratchDirectory(const ScratchDirectory &) = delete;
-  ScratchDirectory &operator=(const ScratchDirectory &) = delete;
-  const std::string &path() const { return path_; }
+public:
+    ScratchDirectory();
+    ~ScratchDirectory();
+    ScratchDirectory(const ScratchDirectory&) = delete;
+    ScratchDirectory& operator=(const ScratchDirectory&) = delete;
+    const std::string& path() const { return path_; }
 
- private:
-  std::string path_;
+private:
+    std::string path_;
 };
 
 // Writes `text` to `path` (the directory must exist).
-void WriteFile(const std::string &path, const std::string &text);
+void WriteFile(const std::string& path, const std::string& text);
 
 // The loci header line followed by the rows, each ending with a line feed.
-std::string LociText(const std::vector<std::string> &rows);
+std::string LociText(const std::vector<std::string>& rows);
 
 // Writes in `dir` a run of one record "chr" of `seq`.
-void MakeRun(const std::string &dir, const std::string &seq, const std::vector<std::string> &lociRows);
+void MakeRun(const std::string& dir, const std::string& seq,
+             const std::vector<std::string>& lociRows);
 
 #endif

@@ -9,12 +9,12 @@
 #include "matrix.h"
 
 struct SyntheticLocus {
-  std::string genome;    // upper case
-  std::string gene;      // the intact gene, start codon to stop codon
-  long geneBegin = 0;    // direct coordinates of the mutated gene's first base in reading direction
-  long site = 0;         // direct coordinate of the planted site
-  int direction = 0;     // +1 insertion, -1 deletion
-  bool reverse = false;  // the gene lies on the reverse strand
+    std::string genome;  // upper case
+    std::string gene;    // the intact gene, start codon to stop codon
+    long geneBegin = 0;  // direct coordinates of the mutated gene's first base in reading direction
+    long site = 0;       // direct coordinate of the planted site
+    int direction = 0;   // +1 insertion, -1 deletion
+    bool reverse = false;  // the gene lies on the reverse strand
 };
 
 // Flank, gene (200 codons from a small codon set, so that its frame is easy
@@ -24,8 +24,8 @@ SyntheticLocus MakeSyntheticLocus(unsigned seed, int direction, bool reverse);
 
 // Word length 3 coding model counted on the intact gene by phase, uniform
 // non-coding model of word length 2; log10 tables filled.
-std::unique_ptr<MarkovMatrix> MakeSyntheticMatrix(const std::string &gene);
+std::unique_ptr<MarkovMatrix> MakeSyntheticMatrix(const std::string& gene);
 
-std::string ReverseComplement(const std::string &s);
+std::string ReverseComplement(const std::string& s);
 
 #endif
