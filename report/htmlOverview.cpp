@@ -39,7 +39,8 @@ double TrackMiddle(size_t block, int track)
 
 double MarkPosition(const Locus& locus)
 {
-    return locus.site > 0 ? static_cast<double>(locus.site) : (locus.start + locus.end) / 2.0;
+    return locus.site > 0 ? static_cast<double>(locus.site)
+                          : static_cast<double>(locus.start + locus.end) / 2.0;
 }
 
 std::string Mark(const Locus& locus, size_t index, double x, double y)

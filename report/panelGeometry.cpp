@@ -63,7 +63,9 @@ PartBar LayOutPart(const LocusPart& part, const GenomeScale& scale, long first, 
     bar.outside = part.end < first || part.begin > last;
     bar.x1 = scale.X(static_cast<double>(std::max(part.begin, first)) - 0.5);
     bar.x2 = scale.X(static_cast<double>(std::min(part.end, last)) + 0.5);
-    if (bar.outside) bar.x1 = bar.x2 = scale.X(part.end < first ? first - 0.5 : last + 0.5);
+    if (bar.outside)
+        bar.x1 = bar.x2 = scale.X(part.end < first ? static_cast<double>(first) - 0.5
+                                                   : static_cast<double>(last) + 0.5);
     bar.lane = FrameLane(part.frame);
     bar.cutBefore = part.begin < first;
     bar.cutAfter = part.end > last;

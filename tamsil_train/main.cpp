@@ -127,7 +127,7 @@ bool sApplyOption(int opt, const char* value, Settings* set)
         break;
     case 'p':
         good = sParseNumber(value, 1, 99, "prior", &number);
-        t.prior = number / 100.0;
+        t.prior = static_cast<double>(number) / 100.0;
         break;
     default: return false;
     }

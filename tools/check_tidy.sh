@@ -2,7 +2,7 @@
 # clang-tidy (the checks of .clang-tidy) on the production sources of the
 # given folders, with the compile commands of a build directory.
 #   tools/check_tidy.sh <build dir> [folder...]
-# Default folders: common trevane_src fasta tamsil_score qvx pelcor Dexolin.
+# Default folders: every program folder and common/.
 # The build directory is configured with -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
 # (any configuration; e.g. cmake -S . -B build-tidy -DCMAKE_EXPORT_COMPILE_COMMANDS=ON).
 # Exits 1 when a check fails.
@@ -19,7 +19,8 @@ shift
   exit 2
 }
 folders=("$@")
-[ ${#folders[@]} -gt 0 ] || folders=(common trevane_src fasta tamsil_score qvx pelcor Dexolin)
+[ ${#folders[@]} -gt 0 ] || folders=(common trevane_src fasta tamsil_score qvx pelcor Dexolin
+  tamsil_orf tamsil_train tamsil_curve trevane_refine report)
 cd "$root"
 files=()
 for folder in "${folders[@]}"; do
