@@ -4,9 +4,11 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <climits>
 #include <cstdlib>
 
 #include "inputFile.h"
+#include "integerText.h"
 #include "lineReader.h"
 
 std::vector<std::string> SplitTabs(const std::string& line)
@@ -24,24 +26,12 @@ std::vector<std::string> SplitTabs(const std::string& line)
 
 bool ParseWholeLong(const std::string& text, long* value)
 {
-    if (text.empty() || std::isspace(static_cast<unsigned char>(text[0]))) return false;
-    char* after = nullptr;
-    errno = 0;
-    const long parsed = std::strtol(text.c_str(), &after, 10);
-    if (errno != 0 || *after != '\0') return false;
-    *value = parsed;
-    return true;
+    return common::readWholeLong(text.c_str(), LONG_MIN, LONG_MAX, *value);
 }
 
 bool ParseWholeDouble(const std::string& text, double* value)
 {
-    if (text.empty() || std::isspace(static_cast<unsigned char>(text[0]))) return false;
-    char* after = nullptr;
-    errno = 0;
-    const double parsed = std::strtod(text.c_str(), &after);
-    if (errno != 0 || *after != '\0' || !std::isfinite(parsed)) return false;
-    *value = parsed;
-    return true;
+    return common::readWholeDouble(text.c_str(), *value);
 }
 
 bool ReadTextLines(const std::string& path, std::vector<std::string>* lines)

@@ -14,6 +14,7 @@
 
 #include "curveRows.h"
 #include "genomeRecords.h"
+#include "integerText.h"
 #include "matrixFile.h"
 
 namespace {
@@ -75,10 +76,8 @@ void sHelp()
 
 int sIntArg(const char* text, char option, long lo, long hi)
 {
-    char* end = nullptr;
-    errno = 0;
-    const long v = std::strtol(text, &end, 10);
-    if (errno || end == text || *end || v < lo || v > hi) {
+    long v = 0;
+    if (!common::readWholeLong(text, lo, hi, v)) {
         sUsage(stderr);
         sFail(1, std::string("invalid value of -") + option + ": " + text);
     }

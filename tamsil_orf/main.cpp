@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "fasta.h"
+#include "integerText.h"
 #include "fastaRecords.h"
 #include "orfScan.h"
 
@@ -83,22 +84,12 @@ bool sReject(const std::string& message)
     return false;
 }
 
-bool sParseLength(const char* text, long* value)
-{
-    char* end = nullptr;
-    errno = 0;
-    const long number = std::strtol(text, &end, 10);
-    if (end == text || *end != '\0' || errno != 0 || number < 1 || number > INT_MAX) return false;
-    *value = number;
-    return true;
-}
-
 // Applies one option; false after a message when its value is wrong.
 bool sApplyOption(int opt, const char* value, Settings* set)
 {
     switch (opt) {
     case 'l':
-        if (sParseLength(value, &set->rules.minLength)) return true;
+        if (common::readWholeLong(value, 1, INT_MAX, set->rules.minLength)) return true;
         return sReject(std::string("invalid minimum length \"") + value +
                        "\" (a whole number >= 1)");
     case 'b':

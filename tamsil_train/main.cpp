@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "fastaRecords.h"
+#include "integerText.h"
 #include "matrixOutput.h"
 #include "selfTraining.h"
 #include "wordCounts.h"
@@ -91,13 +92,7 @@ int sFail(int status, const std::string& message)
 // A whole number within lo .. hi; false after a message.
 bool sParseNumber(const char* text, long lo, long hi, const char* what, long* value)
 {
-    char* end = nullptr;
-    errno = 0;
-    const long number = std::strtol(text, &end, 10);
-    if (end != text && *end == '\0' && errno == 0 && number >= lo && number <= hi) {
-        *value = number;
-        return true;
-    }
+    if (common::readWholeLong(text, lo, hi, *value)) return true;
     std::fprintf(stderr, "%s: invalid %s \"%s\" (a whole number from %ld to %ld)\n", kProgram, what,
                  text, lo, hi);
     return false;

@@ -9,6 +9,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "integerText.h"
+
 const char* const kLocusColumns[] = {
     "record",   "strand", "start",    "end",        "kind",       "strength", "up_label",
     "up_begin", "up_end", "up_frame", "down_label", "down_begin", "down_end", "down_frame"};
@@ -18,13 +20,7 @@ namespace {
 
 bool sLong(const std::string& text, long lo, long hi, long* value)
 {
-    if (text.empty()) return false;
-    char* end = nullptr;
-    errno = 0;
-    const long v = std::strtol(text.c_str(), &end, 10);
-    if (errno || *end || v < lo || v > hi) return false;
-    *value = v;
-    return true;
+    return common::readWholeLong(text.c_str(), lo, hi, *value);
 }
 
 bool sOpen(const std::string& path, std::ifstream* in, std::string* error)

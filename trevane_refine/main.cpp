@@ -13,6 +13,7 @@
 
 #include "codingScan.h"
 #include "genomeRecords.h"
+#include "integerText.h"
 #include "matrixFile.h"
 #include "outputFiles.h"
 #include "refineRecord.h"
@@ -106,19 +107,15 @@ void sHelp()
 
 double sNumber(const char* option, const char* text)
 {
-    char* end = nullptr;
-    errno = 0;
-    const double v = std::strtod(text, &end);
-    if (errno || end == text || *end || !std::isfinite(v)) sBadValue(option, text);
+    double v = 0;
+    if (!common::readWholeDouble(text, v)) sBadValue(option, text);
     return v;
 }
 
 long sLength(const char* option, const char* text)
 {
-    char* end = nullptr;
-    errno = 0;
-    const long v = std::strtol(text, &end, 10);
-    if (errno || end == text || *end || v < 0 || v > 100000) sBadValue(option, text);
+    long v = 0;
+    if (!common::readWholeLong(text, 0, 100000, v)) sBadValue(option, text);
     return v;
 }
 

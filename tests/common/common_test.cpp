@@ -70,6 +70,32 @@ TEST(ReadClampedInt, ReadsTheLeadingNumberAndHoldsItInTheIntRange)
     }
 }
 
+TEST(IntegerText, WholeFieldsAreNumbersAndNothingElse)
+{
+    struct Case {
+        const char* text;
+        bool read;
+        long value;
+    } const longs[] = {
+        {"42", true, 42},  {"-7", true, -7},  {"+3", true, 3}, {"100", true, 100},
+        {"101", false, 0}, {"-11", false, 0}, {"", false, 0},  {" 4", false, 0},
+        {"4 ", false, 0},  {"4x", false, 0},  {"x", false, 0}, {"99999999999999999999", false, 0},
+    };
+    for (const Case& c : longs) {
+        long value = 0;
+        EXPECT_EQ(common::readWholeLong(c.text, -10, 100, value), c.read) << '"' << c.text << '"';
+        EXPECT_EQ(value, c.value) << '"' << c.text << '"';
+    }
+    double d = 0;
+    EXPECT_TRUE(common::readWholeDouble("-0.6", d));
+    EXPECT_EQ(d, -0.6);
+    for (const char* bad : {"", " 1", "1.5x", "nan", "inf", "1e999"}) {
+        d = 7;
+        EXPECT_FALSE(common::readWholeDouble(bad, d)) << '"' << bad << '"';
+        EXPECT_EQ(d, 7) << '"' << bad << '"';
+    }
+}
+
 TEST(InputFile, RefusesDirectoriesAndMissingFiles)
 {
     EXPECT_EQ(common::openInputFile("/"), nullptr);
