@@ -150,7 +150,9 @@ split_records() {
   say "$(wc -l < "$outdir/work/records.tsv") record(s) in $genome ($(elapsed_since "$t0") s)"
 }
 
-obtain_matrix() {
+obtain_matrix() { matrix_file; matrix_form; }
+
+matrix_file() {
   local m="$outdir/work/Matrix"
   if [ -n "$opt_matrix" ]; then
     [ -f "$opt_matrix" ] && [ -r "$opt_matrix" ] || fail "cannot read the matrix $opt_matrix"
@@ -159,9 +161,12 @@ obtain_matrix() {
     cat "$outdir"/work/*/genome.fasta > "$outdir/work/all_records.fasta"
     step "" train "$here/tamsil_train" -g "$outdir/work/all_records.fasta" "$m"
   fi
+}
+
+matrix_form() {
   # A text matrix begins with its version word and a blank, a binary one with NUL padding.
   matrix_flags=()
-  if head -c 16 "$m" | LC_ALL=C grep -aq '^v[0-9.]* '; then matrix_flags=(-a); fi
+  if head -c 16 "$outdir/work/Matrix" | LC_ALL=C grep -aq '^v[0-9.]* '; then matrix_flags=(-a); fi
 }
 
 for_each_record() {
@@ -174,6 +179,20 @@ for_each_record() {
     "$1" "$id" "$safe"
   done < "$outdir/work/records.tsv"
 }
+
+# long_records <function>: runs it in the work directory of every record of
+# at least --min-record nt, rec_id and rec_safe set.
+long_records() {
+  local id safe length
+  while IFS=$'\t' read -r id safe length; do
+    [ "$length" -ge "$opt_min_record" ] || continue
+    rec_id=$id rec_safe=$safe
+    ( cd "$outdir/work/$safe" && "$1" ) || exit 1
+  done < "$outdir/work/records.tsv"
+}
+
+# The candidates and start lists of every record, beside the training.
+record_candidates() { long_records candidates_and_starts; }
 
 run_record() {
   local id=$1 rec=$2 dir="$outdir/work/$2" t0
@@ -191,18 +210,32 @@ in_parallel() {
   [ "$failed" -eq 0 ] || exit 1
 }
 
-# The chain of one record, run in its work directory; rec_id and rec_safe
-# name the record for the steps.
+# The chain of one record, run in its work directory (its candidates and
+# start lists made already, beside the training); rec_id and rec_safe name
+# the record for the steps. The refinement runs beside trevane's HTML report
+# and the retained genes.
 chain_of_record() {
   rec_id=$1 rec_safe=$2
-  in_parallel coding_curve candidates_and_starts
-  record_chain
-  record_refine
+  coding_curve
+  candidate_chain
+  [ "$record_kept" -eq 1 ] || return 0
+  in_parallel refined_loci trevane_html retained_genes
+}
+refined_loci() { trevane_loci; record_refine; }
+
+# The chain of one record after its curves and candidates, as the workflow's
+# chain stage runs it; a record left out is named in notes.txt and gets no
+# loci.tsv.
+record_chain() {
+  candidate_chain
+  [ "$record_kept" -eq 1 ] || return 0
+  in_parallel trevane_loci trevane_html retained_genes
 }
 
-# The chain of one record after its curves and candidates; a record left out
-# is named in notes.txt and gets no loci.tsv.
-record_chain() {
+# The candidate filter and the start statistics; record_kept tells whether
+# the record goes on (0 after a note saying why not).
+candidate_chain() {
+  record_kept=0
   if [ ! -s precds_frame.txt ]; then
     printf '%s\tskipped: no candidate of at least %s nt\n' "$rec_id" "$opt_orf_min" >> "$outdir/notes.txt"
     return 0
@@ -212,7 +245,12 @@ record_chain() {
     printf '%s\tskipped: no candidate retained by the filter\n' "$rec_id" >> "$outdir/notes.txt"
     return 0
   fi
-  in_parallel trevane_raw trevane_html retained_genes
+  record_kept=1
+}
+
+# trevane's raw report and the record's loci from it.
+trevane_loci() {
+  trevane_raw
   { printf '%s\n' "$loci_header"
     awk -v record="$rec_id" -f "$share/loci.awk" "$outdir/trevane/$rec_safe.raw.txt" | sort -t $'\t' -k3,3n -k4,4n
   } > loci.tsv

@@ -20,7 +20,8 @@ load_defaults "$share/defaults.conf"
 parse_arguments "$@"
 prepare_outdir
 split_records
-obtain_matrix
+in_parallel matrix_file record_candidates
+matrix_form
 for_each_record run_record
 merge_outputs
 write_report

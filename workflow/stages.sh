@@ -37,17 +37,6 @@ attach_outdir() {
 # The matrix's form (text or binary) as the train stage found it.
 read_matrix_flags() { mapfile -t matrix_flags < "$outdir/work/matrix_flags"; }
 
-# each_long_record <function>: runs it in the work directory of every record
-# the pipeline keeps (at least --min-record nt), rec_id and rec_safe set.
-each_long_record() {
-  local id safe length
-  while IFS=$'\t' read -r id safe length; do
-    [ "$length" -ge "$opt_min_record" ] || continue
-    rec_id=$id rec_safe=$safe
-    ( cd "$outdir/work/$safe" && "$1" ) || exit 1
-  done < "$outdir/work/records.tsv"
-}
-
 # notes.txt in the order of the records, as one run of trevane_pipeline
 # writes it (the stages write a record's note when they find its reason; a
 # stage run again writes it again).
@@ -66,10 +55,10 @@ case "$stage" in
     attach_outdir
     obtain_matrix
     { [ ${#matrix_flags[@]} -eq 0 ] || printf '%s\n' "${matrix_flags[@]}"; } > "$outdir/work/matrix_flags" ;;
-  curve) attach_outdir; read_matrix_flags; each_long_record coding_curve ;;
-  candidates) attach_outdir; each_long_record candidates_and_starts ;;
-  chain) attach_outdir; read_matrix_flags; each_long_record record_chain ;;
-  refine) attach_outdir; read_matrix_flags; each_long_record record_refine ;;
+  curve) attach_outdir; read_matrix_flags; long_records coding_curve ;;
+  candidates) attach_outdir; long_records candidates_and_starts ;;
+  chain) attach_outdir; read_matrix_flags; long_records record_chain ;;
+  refine) attach_outdir; read_matrix_flags; long_records record_refine ;;
   outputs)
     attach_outdir
     merge_outputs
