@@ -1,26 +1,34 @@
 // Curve rows from window likelihoods (see curveRows.h).
 #include "curveRows.h"
 
+#include <algorithm>
 #include <cmath>
-#include <deque>
 
 namespace {
 
+// Sliding maximum by blocks of the window's width (van Herk / Gil-Werman):
+// with the column padded by `spread` lowest values on each side, every
+// window of 2 * spread + 1 values spans at most two blocks, so its maximum
+// is the larger of the running maximum from its first value to the end of
+// that block and the one from the start of the next block to its last value.
+// Three passes, whatever the spread.
 void sSpreadColumn(std::vector<CurveRow>* rows, int f, int spread)
 {
-    const int n = static_cast<int>(rows->size());
-    std::vector<float> original(static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i) original[i] = (*rows)[i].frame[f];
-    std::deque<int> best;  // indices of decreasing values within the window
-    int next = 0;
-    for (int i = 0; i < n; ++i) {
-        for (; next < n && next <= i + spread; ++next) {
-            while (!best.empty() && original[best.back()] <= original[next]) best.pop_back();
-            best.push_back(next);
-        }
-        while (best.front() < i - spread) best.pop_front();
-        (*rows)[i].frame[f] = original[best.front()];
-    }
+    const size_t n = rows->size();
+    const size_t r = static_cast<size_t>(spread);
+    const size_t width = 2 * r + 1;
+    const size_t m = n + 2 * r;
+    std::vector<float> padded(m, -1.0f);
+    for (size_t i = 0; i < n; ++i) padded[i + r] = (*rows)[i].frame[f];
+    std::vector<float> fromBlockStart(m), toBlockEnd(m);
+    for (size_t k = 0; k < m; ++k)
+        fromBlockStart[k] = k % width == 0 ? padded[k] : std::max(fromBlockStart[k - 1], padded[k]);
+    for (size_t k = m; k-- > 0;)
+        toBlockEnd[k] = (k % width == width - 1 || k == m - 1)
+                            ? padded[k]
+                            : std::max(toBlockEnd[k + 1], padded[k]);
+    for (size_t i = 0; i < n; ++i)
+        (*rows)[i].frame[f] = std::max(toBlockEnd[i], fromBlockStart[i + 2 * r]);
 }
 
 }  // namespace

@@ -174,4 +174,27 @@ TEST(CurveRows, SpreadTakesTheLargestValueWithinTheRadius)
     }
 }
 
+TEST(CurveRows, SpreadEqualsTheLargestValueOfEachWindowTakenAlone)
+{
+    std::mt19937 rng(5);
+    for (int n : {1, 2, 7, 50, 301}) {
+        for (int spread : {0, 1, 2, 3, 6, 40}) {
+            std::vector<CurveRow> rows(static_cast<size_t>(n));
+            for (CurveRow& row : rows)
+                for (float& v : row.frame) v = static_cast<float>(rng() % 1000) / 1000.0f;
+            const std::vector<CurveRow> original = rows;
+            SpreadFrameMaxima(&rows, spread);
+            for (int i = 0; i < n; ++i) {
+                for (int f = 0; f < 6; ++f) {
+                    float best = 0.0f;
+                    for (int j = std::max(0, i - spread); j <= std::min(n - 1, i + spread); ++j)
+                        best = std::max(best, original[j].frame[f]);
+                    ASSERT_EQ(rows[i].frame[f], best)
+                        << "n " << n << " spread " << spread << " row " << i;
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
