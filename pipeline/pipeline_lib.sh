@@ -41,6 +41,10 @@ options:
   --trevane-threshold X  trevane's coding threshold -t (default $opt_trevane_threshold)
   --trevane-window N   trevane's mean window -w (default $opt_trevane_window)
   --trevane-step N     trevane's walk step -s (default $opt_trevane_step)
+  --restat-args 'X X X N N'  pelcor_restat's five thresholds
+                       (default $opt_restat_args)
+  --filter-args 'X X N N X X X X'  pelcor_filter_bis's eight thresholds
+                       (default $opt_filter_args)
   --help, --version
 
 Progress and the time of each step go to standard error. Exit status: 0 done,
@@ -96,6 +100,9 @@ check_numbers() {
     || fail "trevane takes at most 14 arguments: use fewer curves or keep more of trevane's defaults"
   [[ $opt_trevane_threshold =~ ^[0-9]*\.?[0-9]+$ ]] || fail "--trevane-threshold wants a number"
   case "$opt_orf_mode" in open|start) ;; *) fail "--orf-mode is open or start" ;; esac
+  local number='[0-9]*\.?[0-9]+'
+  [[ $opt_restat_args =~ ^$number( $number){4}$ ]] || fail "--restat-args wants five numbers"
+  [[ $opt_filter_args =~ ^$number( $number){7}$ ]] || fail "--filter-args wants eight numbers"
 }
 
 prepare_outdir() {

@@ -23,6 +23,7 @@ expect 0 "OUTDIR" --help
 expect 0 "trevane_pipeline [0-9]" --version
 expect 1 "unknown option --nope" --nope 1 "$data/genome.fasta" "$work/o"
 expect 1 "whole number" --orf-min x "$data/genome.fasta" "$work/o"
+expect 1 "eight numbers" --filter-args "0.4 0.7" "$data/genome.fasta" "$work/o"
 expect 1 "cannot read the genome" "$work/missing.fa" "$work/o"
 expect 1 "not empty" "$data/genome.fasta" "$work/full"
 expect 1 "cannot read the records" "$work/headless.fa" "$work/o2"
