@@ -1,5 +1,8 @@
 #include "pelcorFiles.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cstdio>
 
 #include "genomeFasta.h"
@@ -17,6 +20,13 @@ bool read_file(const std::string& path, std::string& content)
     bool ok = std::ferror(file) == 0;
     std::fclose(file);
     return ok;
+}
+
+bool is_missing_file(const std::string& path)
+{
+    struct stat status;
+    if (::stat(path.c_str(), &status) == 0) return false;
+    return errno == ENOENT || errno == ENOTDIR;
 }
 
 namespace {

@@ -7,6 +7,10 @@
 // Reads the whole file into `content`; false when it cannot be opened or read.
 bool read_file(const std::string& path, std::string& content);
 
+// True when nothing exists at `path` (a directory, or a file that cannot be
+// read, does exist).
+bool is_missing_file(const std::string& path);
+
 // The genome of a FASTA file is its first record after the first line
 // (common::readFirstRecordAfterFirstLine).
 

@@ -98,8 +98,11 @@ long load_start_table(const std::string& path, bool reverse, long genomeSize, St
     std::string text;
     long bad = 0;
     table.entries.clear();
-    if (!path.empty() && read_file(path, text)) {
-        bad = load_start_list(text, reverse, genomeSize, table.entries);
+    if (!path.empty()) {
+        if (read_file(path, text))
+            bad = load_start_list(text, reverse, genomeSize, table.entries);
+        else if (!is_missing_file(path))
+            bad = kUnreadableStartList;
     }
     table.index = build_start_index(table.entries, !reverse);
     return bad;

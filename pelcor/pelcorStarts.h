@@ -52,8 +52,12 @@ struct StartTable {
     StartIndex index;
 };
 
-// Loads a start-list file into `table` (an empty table when the file cannot
-// be read; `path` empty means no file). Returns 0 or the bad record number.
+// Returned by load_start_table for a file that exists but cannot be read.
+const long kUnreadableStartList = -1;
+
+// Loads a start-list file into `table` (an empty table when the file does
+// not exist; `path` empty means no file). Returns 0, the bad record number,
+// or kUnreadableStartList for a directory or an unreadable file.
 long load_start_table(const std::string& path, bool reverse, long genomeSize, StartTable& table);
 
 #endif

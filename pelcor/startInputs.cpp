@@ -4,12 +4,28 @@
 
 #include "pelcorFiles.h"
 
+namespace {
+
+// Message for a start list that failed to load with load_start_table's `result`.
+void report_start_list(const std::string& path, long result)
+{
+    if (result == kUnreadableStartList)
+        std::fprintf(stderr, "Can't read start list \"%s\"\n", path.c_str());
+    else
+        report_bad_record(path, result);
+}
+
+}  // namespace
+
 bool load_start_inputs(const std::string& curvePath, const std::string& precdsPath,
                        const std::string& fastaPath, const std::string& directPath,
                        const std::string& reversePath, StartInputs& inputs)
 {
     inputs.genomeSize = fasta_getsize(fastaPath);
-    if (inputs.genomeSize == -1) return false;
+    if (inputs.genomeSize == -1) {
+        std::fprintf(stderr, "Can't read genome file \"%s\"\n", fastaPath.c_str());
+        return false;
+    }
     if (!read_file(precdsPath, inputs.precds)) {
         std::fprintf(stderr, "Can't find cds file \"%s\"\n", precdsPath.c_str());
         return false;
@@ -24,11 +40,11 @@ bool load_start_inputs(const std::string& curvePath, const std::string& precdsPa
         return false;
     }
     if (long bad = load_start_table(directPath, false, inputs.genomeSize, inputs.directStarts)) {
-        report_bad_record(directPath, bad);
+        report_start_list(directPath, bad);
         return false;
     }
     if (long bad = load_start_table(reversePath, true, inputs.genomeSize, inputs.reverseStarts)) {
-        report_bad_record(reversePath, bad);
+        report_start_list(reversePath, bad);
         return false;
     }
     return true;

@@ -1,5 +1,6 @@
 // tamsil_score: scores CDS sequences in the six reading frames and against
 // the non-coding model with a Markov matrix and Bayes' rule.
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -149,7 +150,9 @@ std::string sLineText(const double P[kHypotheses], int length)
     return text;
 }
 
-void sScoreSequence(FastaSequence* seq, const MarkovMatrix* mat, const Settings& set,
+// Scores one sequence and prints its line when it passes the thresholds;
+// false, printing nothing, when its scores are not numbers.
+bool sScoreSequence(FastaSequence* seq, const MarkovMatrix* mat, const Settings& set,
                     const std::string& revStops, double lower, double upper)
 {
     if (set.verbose)
@@ -166,6 +169,7 @@ void sScoreSequence(FastaSequence* seq, const MarkovMatrix* mat, const Settings&
     double P[kHypotheses];
     ProbaMarkov(seq->seq, n - std::max(mat->codingLen, mat->nonCodingLen) + 1, mat, L);
     ProbaBayes(L, set.prior / 100.0, P);
+    if (!PosteriorsAreNumbers(P)) return false;
 
     if (set.stopsToMinusOne) {
         for (int f = 0; f < 3; ++f)
@@ -174,17 +178,18 @@ void sScoreSequence(FastaSequence* seq, const MarkovMatrix* mat, const Settings&
             if (FindCodon(seq->seq, n, revStops.c_str(), f, n - 1) >= 0) P[3 + f] = -1.0;
     }
 
-    if (!(lower <= P[0] && P[0] <= upper)) return;
+    if (!(lower <= P[0] && P[0] <= upper)) return true;
 
     const std::string text = sLineText(P, n);
     if (!set.fastaOutput) {
         std::printf("%s %s\n", seq->name, text.c_str() + 3);
-        return;
+        return true;
     }
     const size_t room = kCommentRoom > text.size() ? kCommentRoom - text.size() : 0;
     if (std::strlen(seq->comment) > room) seq->comment[room] = '\0';
     std::strncat(seq->comment, text.c_str(), sizeof seq->comment - 1 - std::strlen(seq->comment));
     WriteFastaSequence(stdout, seq, kLineWidth);
+    return true;
 }
 
 // Reads the options into `set`; returns the number of errors, or -1 when -h
@@ -227,6 +232,12 @@ File sOpenInputs(int argc, char** argv, const Settings& set, int& errors)
     const int operands = argc - optind;
     // A second operand is an error; a single one must open as standard input.
     if (operands > 1 || (operands == 1 && !AssignToStdin(argv[optind]))) ++errors;
+    // Without an operand the sequences come from standard input, which must
+    // be open: a closed one is not an empty input.
+    if (operands == 0 && fcntl(STDIN_FILENO, F_GETFD) == -1) {
+        Erreur("cannot read the sequences: standard input is closed", 0);
+        ++errors;
+    }
 
     errors += sCheckSettings(set);
 
@@ -254,9 +265,18 @@ int sScoreAll(const MarkovMatrix& mat, const Settings& set)
             Erreur(message.c_str(), 0);
             continue;
         }
-        sScoreSequence(seq, &mat, set, revStops, lower, upper);
+        if (!sScoreSequence(seq, &mat, set, revStops, lower, upper)) {
+            const std::string message = std::string("scores of ") + seq->name + " are not numbers";
+            Erreur(message.c_str(), 0);
+            FreeFastaSequence(seq);
+            return 1;
+        }
     }
     FreeFastaSequence(seq);
+    if (std::ferror(stdin)) {
+        Erreur("cannot read the sequences on standard input", 0);
+        return 1;
+    }
     // Scores that could not be written (a full disk) are a failure, not a run.
     if (!common::standardOutputWritten()) {
         Erreur("cannot write the scores on standard output", 0);

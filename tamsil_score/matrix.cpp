@@ -95,6 +95,19 @@ bool sLengthsValid(const MarkovMatrix* mat)
            mat->nonCodingWords == Pow4(mat->nonCodingLen);
 }
 
+// A count below zero is a damaged matrix: its probabilities would not be numbers.
+bool sCountsNonNegative(const MarkovMatrix* mat)
+{
+    const auto nonNegative = [](const int* table, int n) {
+        for (int i = 0; i < n; ++i)
+            if (table[i] < 0) return false;
+        return true;
+    };
+    for (int p = 0; p < 3; ++p)
+        if (!nonNegative(mat->occurences[p], mat->codingWords)) return false;
+    return nonNegative(mat->nonCodingOccurences, mat->nonCodingWords);
+}
+
 void sCheckOccurences(int* table, int n)
 {
     for (int i = 0; i < n; ++i)
@@ -136,6 +149,7 @@ int sReadMatrixBodyAscii(MarkovMatrix* mat, FILE* stream)
     ComputeNegOccurences(mat->negOccurences, mat->occurences, mat->codingLen);
     for (int w = 0; w < mat->nonCodingWords && good; ++w)
         good = sScanInt(stream, &mat->nonCodingOccurences[w]);
+    good = good && sCountsNonNegative(mat);
     if (good) sCheckAllOccurences(mat);
     return good;
 }
@@ -184,7 +198,8 @@ int sReadMatrixBodyBinary(MarkovMatrix* mat, FILE* stream)
     ComputeNegOccurences(mat->negOccurences, mat->occurences, mat->codingLen);
     count += sReadTable(stream, mat->nonCodingOccurences, mat->nonCodingWords, temp);
     const bool good = count == 3 * static_cast<size_t>(mat->codingWords) +
-                                   static_cast<size_t>(mat->nonCodingWords);
+                                   static_cast<size_t>(mat->nonCodingWords) &&
+                      sCountsNonNegative(mat);
     if (good) sCheckAllOccurences(mat);
     return good;
 }

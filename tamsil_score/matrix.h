@@ -34,7 +34,8 @@ struct MarkovMatrix {
 extern const char kMatrixVersion[];
 
 // Reads a matrix (text form when `ascii` is non-zero) from an open stream,
-// derives the reverse-strand counts and raises zero counts to 1.
+// derives the reverse-strand counts and raises zero counts to 1. A count
+// below zero makes the body invalid.
 // 1 on success; 0 after reporting the failure through Erreur.
 int ReadMatrix(MarkovMatrix* mat, int ascii, FILE* stream);
 

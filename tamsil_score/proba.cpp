@@ -96,3 +96,10 @@ void ProbaBayes(const double L[kHypotheses], double prior, double P[kHypotheses]
     }
     P[6] = 1.0 / (s + 1.0);
 }
+
+bool PosteriorsAreNumbers(const double P[kHypotheses])
+{
+    for (int h = 0; h < kHypotheses; ++h)
+        if (std::isnan(P[h])) return false;
+    return true;
+}

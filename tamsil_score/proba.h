@@ -22,4 +22,8 @@ int ProbaMarkov(const char* seq, int positions, const MarkovMatrix* mat, double 
 // only so that long sequences stay finite.
 void ProbaBayes(const double L[kHypotheses], double prior, double P[kHypotheses]);
 
+// True when every posterior is a number (none is NaN): a matrix whose
+// probabilities are not numbers must fail the run, not filter every line.
+bool PosteriorsAreNumbers(const double P[kHypotheses]);
+
 #endif

@@ -188,10 +188,28 @@ List loadList(const std::string& filename, NewHead newHead, FillFromLines fillFr
 
 }  // namespace
 
+int firstUnorderedRow(const PK& pk)
+{
+    for (int i = 1; i <= pk.nb; ++i)
+        if (pk.n[i].posNuc <= pk.n[i - 1].posNuc) return i;
+    return -1;
+}
+
 PK loadCurveFile(const std::vector<std::string>& filename, int nbCURVEFile)
 {
-    return loadList<PK>(filename[static_cast<std::size_t>(nbCURVEFile)], allocPk,
-                        loadCurveElementFromLine);
+    const std::string& name = filename[static_cast<std::size_t>(nbCURVEFile)];
+    PK pk = loadList<PK>(name, allocPk, loadCurveElementFromLine);
+    // The window walks assume increasing positions; an unordered curve would
+    // cost time quadratic in its rows and give meaningless means.
+    const int row = firstUnorderedRow(pk);
+    if (row >= 0) {
+        std::fprintf(stderr,
+                     "Curve file %s, line %d: position %d is not greater than the position "
+                     "before (%d)\n",
+                     name.c_str(), row + 1, pk.n[row].posNuc, pk.n[row - 1].posNuc);
+        std::exit(1);
+    }
+    return pk;
 }
 
 CDS loadCdsFile(const std::string& filename)

@@ -21,11 +21,16 @@ float readDecimal(std::string_view text);
 // Opens `filename` for reading, positioned at its start.
 std::ifstream openFile(const std::string& filename);
 
-// Curve named at index nbCURVEFile of `filename`.
+// Curve named at index nbCURVEFile of `filename`. Its positions must increase
+// from row to row: otherwise the run ends with a message naming the file and
+// the first line out of order, status 1.
 PK loadCurveFile(const std::vector<std::string>& filename, int nbCURVEFile);
 // Appends one row per line of `stream` to `pk`; pk.nb counts the loaded rows
 // on return (the caller turns it into the index of the last row).
 PK& loadCurveElementFromLine(std::istream& stream, PK& pk);
+// Index of the first row whose position is not greater than the one before,
+// or -1 when the positions increase throughout.
+int firstUnorderedRow(const PK& pk);
 
 CDS loadCdsFile(const std::string& filename);
 CDS& loadCdsElementFromLine(std::istream& stream, CDS& cds);

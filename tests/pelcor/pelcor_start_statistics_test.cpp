@@ -1,5 +1,9 @@
 // Curve loading, start lists and the start statistics of pelcor_stat and pelcor_restat.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdio>
 
 #include <cmath>
 #include <cstdlib>
@@ -170,6 +174,35 @@ TEST(StartList, RecordWithoutAPositionIsReported)
     EXPECT_TRUE(entries.empty());
     EXPECT_EQ(load_start_list("only one line", false, 600, entries), 0);
     EXPECT_TRUE(entries.empty());
+}
+
+// A start list that does not exist is no list; one that exists but cannot
+// be read (a directory, a file without read permission) is an error.
+TEST(StartList, MissingIsEmptyUnreadableIsAnError)
+{
+    const std::string dir = testing::TempDir() + "start_list_dir";
+    ASSERT_TRUE(::mkdir(dir.c_str(), 0700) == 0 || errno == EEXIST);
+    StartTable table;
+    EXPECT_EQ(load_start_table(dir + "/does_not_exist", false, 600, table), 0);
+    EXPECT_TRUE(table.entries.empty());
+    EXPECT_EQ(load_start_table(dir + "/does_not_exist/below", true, 600, table), 0);
+    EXPECT_EQ(load_start_table("", false, 600, table), 0);
+    EXPECT_EQ(load_start_table(dir, false, 600, table), kUnreadableStartList);
+
+    const std::string locked = dir + "/locked";
+    std::FILE* file = std::fopen(locked.c_str(), "w");
+    ASSERT_NE(file, nullptr);
+    std::fputs("a\nb\n[1]\t10\t0\t0\tATG\n", file);
+    std::fclose(file);
+    EXPECT_EQ(load_start_table(locked, false, 600, table), 0);
+    EXPECT_EQ(table.entries.size(), 1u);
+    ::chmod(locked.c_str(), 0);
+    std::FILE* check = std::fopen(locked.c_str(), "r");
+    if (check != nullptr) {
+        std::fclose(check);
+        GTEST_SKIP() << "permissions do not stop this user from reading";
+    }
+    EXPECT_EQ(load_start_table(locked, false, 600, table), kUnreadableStartList);
 }
 
 TEST(StartIndexProperty, SameAsWalkingTheTable)

@@ -232,6 +232,23 @@ TEST(MatrixFiles, BodyRejections)
     EXPECT_EQ(ReadFrom(text, 1, mat.get()), 1);
 }
 
+// A negative count, coding or non-coding, is a damaged body in either form.
+TEST(MatrixFiles, NegativeCountIsAnInvalidBody)
+{
+    const char* const messages[] = {"*Error* [0] Invalid binary matrix body\n",
+                                    "*Error* [0] Invalid ascii matrix body\n"};
+    for (int ascii = 0; ascii <= 1; ++ascii) {
+        for (int coding = 0; coding <= 1; ++coding) {
+            auto original = RandomMatrix(3, 2, 19);
+            (coding ? original->occurences[2][40] : original->nonCodingOccurences[3]) = -1;
+            auto mat = NewMatrix();
+            std::string message;
+            EXPECT_EQ(ReadFrom(WriteToText(original.get(), ascii), ascii, mat.get(), &message), 0);
+            EXPECT_EQ(message, messages[ascii]) << "coding " << coding;
+        }
+    }
+}
+
 TEST(MatrixFiles, ZeroCountsReadAsOne)
 {
     for (int ascii = 0; ascii <= 1; ++ascii) {

@@ -164,4 +164,28 @@ TEST(ProbaBayesPosteriors, LongSequenceStaysFinite)
     for (int h = 1; h < 7; ++h) EXPECT_EQ(P[h], 0.0) << h;
 }
 
+// Counts that once reached the tables unchecked (a negative one) give scores
+// that are not numbers; the check tells them from ordinary scores, even the
+// exact zeros and ones of far-apart likelihoods.
+TEST(ProbaBayesPosteriors, NotANumberIsDetected)
+{
+    const std::string x = "ATGAAACCCGGGTTTACGTAG";
+    const int positions = static_cast<int>(x.size()) - 3 + 1;
+    double L[7], P[7];
+    auto good = ReadyMatrix(3, 3, 23);
+    ProbaMarkov(x.c_str(), positions, good.get(), L);
+    ProbaBayes(L, 0.8, P);
+    EXPECT_TRUE(PosteriorsAreNumbers(P));
+
+    auto damaged = ReadyMatrix(3, 3, 23);
+    damaged->nonCodingOccurences[Codage("ATG", 3)] = -5;
+    ProbaCond(damaged.get());
+    ProbaMarkov(x.c_str(), positions, damaged.get(), L);
+    ProbaBayes(L, 0.8, P);
+    EXPECT_FALSE(PosteriorsAreNumbers(P));
+
+    const double extremes[7] = {1.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+    EXPECT_TRUE(PosteriorsAreNumbers(extremes));
+}
+
 }  // namespace

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <fstream>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -116,13 +117,19 @@ TEST(CurveLoader, LastLineWithoutNewlineIsLoaded)
     EXPECT_EQ(pk.n[0].probaCodage[5], 6.0f);
 }
 
+// The line loader itself; a file with a blank line is refused as unordered
+// by loadCurveFile (CurveLoader.PositionsMustIncrease).
 TEST(CurveLoader, BlankMissingAndCarriageReturn)
 {
-    const PK pk = loadCurveText("1 0.5 0.5 0.5 0.5 0.5 0.5\r\n"
-                                "\n"
-                                "25 0.25 0.25\n"
-                                "37 x 0.5 0.5 0.5 0.5 0.5\n");
-    ASSERT_EQ(pk.nb, 3);
+    std::istringstream stream("1 0.5 0.5 0.5 0.5 0.5 0.5\r\n"
+                              "\n"
+                              "25 0.25 0.25\n"
+                              "37 x 0.5 0.5 0.5 0.5 0.5\n");
+    PK pk;
+    allocPk(pk);
+    pk.nb = 0;
+    loadCurveElementFromLine(stream, pk);
+    ASSERT_EQ(pk.nb, 4);
     EXPECT_EQ(pk.n[0].probaCodage[5], 0.5f);
     // a blank line is a record of zeros
     EXPECT_EQ(pk.n[1].posNuc, 0);
@@ -154,6 +161,25 @@ TEST(CurveLoader, ManyRows)
     const PK pk = loadCurveText(text);
     ASSERT_EQ(pk.nb, 19999);
     EXPECT_EQ(pk.n[19999].posNuc, 1 + 12 * 19999);
+}
+
+// A curve whose positions do not increase is refused at the first line out of
+// order: a repeated, a lower or a blank (position 0) line.
+TEST(CurveLoader, PositionsMustIncrease)
+{
+    const struct {
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {"1 0 0 0 0 0 0\n13 0 0 0 0 0 0\n13 0 0 0 0 0 0\n",
+         "line 3: position 13 is not greater than the position before \\(13\\)"},
+        {"25 0 0 0 0 0 0\n13 0 0 0 0 0 0\n", "line 2: position 13 is not greater"},
+        {"1 0 0 0 0 0 0\n\n25 0 0 0 0 0 0\n", "line 2: position 0 is not greater"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EXIT(loadCurveText(c.text), testing::ExitedWithCode(1),
+                    std::string("^Curve file .*io_load_curve, ") + c.message);
+    }
 }
 
 TEST(CdsLoader, ElevenColumns)
