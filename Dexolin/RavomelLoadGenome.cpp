@@ -15,10 +15,9 @@ const std::array<char, 256> directLetter = common::letterMap("AaCcGgTt", "AACCGG
 
 constexpr std::size_t kFlushSize = 1 << 16;
 
-// Letter of genome position p on the strand; N outside the genome.
+// Letter of genome position p (1..length) on the strand.
 char letterAt(const GENOME& genome, long long p, bool direct)
 {
-    if (p < 1 || p > genome.length) return 'N';
     const char c = genome.sequence[static_cast<std::size_t>(p - 1)];
     return direct ? directLetter[static_cast<unsigned char>(c)] : common::complementBase(c);
 }
@@ -30,18 +29,18 @@ void writeOut(std::string& text)
     text.clear();
 }
 
-bool reachesOutside(const GENOME& genome, const CDS& cds)
+}  // namespace
+
+bool insideGenome(const GENOME& genome, const CDS& cds)
 {
     for (int s = 0; s < cds.nbCds; ++s) {
         const POSITION& segment = cds.pos[static_cast<std::size_t>(s)];
         if (segment.begin <= segment.end && (segment.begin < 1 || segment.end > genome.length)) {
-            return true;
+            return false;
         }
     }
-    return false;
+    return true;
 }
-
-}  // namespace
 
 GENOME& loadGenomeSequenceFromFile(std::FILE* file, GENOME& genome)
 {
@@ -53,18 +52,13 @@ GENOME& loadGenomeSequenceFromFile(std::FILE* file, GENOME& genome)
 
 int printCds(const GENOME& genome, const CDS& cds)
 {
+    if (!insideGenome(genome, cds)) return 0;
     std::fputc('>', stdout);
     std::fwrite(cds.label.data(), 1, cds.label.size(), stdout);
     std::fputc('\n', stdout);
     if (cds.nbCds == 0) {
         std::fputs("Erreur dans le formatage des donnees\n", stderr);
         std::exit(1);
-    }
-    if (reachesOutside(genome, cds)) {
-        std::fprintf(stderr,
-                     "Warning : CDS %s reaches outside the genome (1..%d), "
-                     "positions outside it are written as N\n",
-                     cds.label.c_str(), genome.length);
     }
 
     std::string text;

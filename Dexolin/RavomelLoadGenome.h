@@ -13,10 +13,16 @@ namespace dexolin {
 // sequence, header lines, blanks, tabs and line ends dropped.
 GENOME& loadGenomeSequenceFromFile(std::FILE* file, GENOME& genome);
 
+// True when every segment of `cds` (begin <= end) lies within 1..length; a
+// segment with begin > end covers no position.
+bool insideGenome(const GENOME& genome, const CDS& cds);
+
 // Writes the record of `cds` on standard output: ">label", then its letters
 // (direct strand, or reverse complement when strand <= 0), 60 per line, then
-// a newline. Positions outside the genome are written as N, with a warning.
-// A CDS without segment ends the process after its header line.
+// a newline, and returns 1. A CDS with a segment outside the genome is not
+// written at all (returns 0): its letters do not exist, and padding them
+// would make the output as large as the coordinate. A CDS without segment
+// ends the process after its header line.
 int printCds(const GENOME& genome, const CDS& cds);
 
 }  // namespace dexolin

@@ -56,6 +56,14 @@ bool loadGenomeFile(const char* name, dexolin::GENOME& genome)
     return !readFailed;
 }
 
+void reportOutside(long lineNumber, const dexolin::CDS& cds, const dexolin::GENOME& genome)
+{
+    std::fprintf(stderr,
+                 "Dexolin: line %ld: CDS %s has a segment outside the genome (1..%d), "
+                 "not written\n",
+                 lineNumber, cds.label.c_str(), genome.length);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -75,16 +83,23 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    // Consecutive repeated lines give one record; lines without a label are skipped.
+    // Consecutive repeated lines give one record; lines without a label are
+    // skipped; a CDS outside the genome is reported and the run goes on.
     std::string line;
     std::string lastLine;
     allocString(lastLine, 1);
+    long lineNumber = 0;
+    bool cdsLeftOut = false;
     while (dexolin::readLine(stdin, line) && line[0] != '\0') {
+        ++lineNumber;
         if (line == lastLine || !getElementFromLine(line, 1)) continue;
         reallocString(lastLine, static_cast<int>(line.size()) + 1);
         lastLine = line;
         dexolin::loadDataFromLine(line, *cds);
-        dexolin::printCds(*genome, *cds);
+        if (dexolin::printCds(*genome, *cds) == 0) {
+            reportOutside(lineNumber, *cds, *genome);
+            cdsLeftOut = true;
+        }
         std::vector<dexolin::POSITION>().swap(cds->pos);
     }
 
@@ -98,5 +113,5 @@ int main(int argc, char** argv)
         std::fputs("Error while writing the sequences on standard output\n", stderr);
         return 1;
     }
-    return 0;
+    return cdsLeftOut ? 1 : 0;
 }

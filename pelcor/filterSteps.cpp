@@ -23,6 +23,18 @@ CandidateRecord make_candidate(long begin, long alternateStart, long end, float 
     return record;
 }
 
+WrittenSpan written_span(const CandidateRecord& record)
+{
+    if (record.frame > 0) return WrittenSpan{record.orfStart, record.right};
+    return WrittenSpan{record.left, record.orfStart};
+}
+
+bool inside_genome(const CandidateRecord& record, long genomeLength)
+{
+    const WrittenSpan span = written_span(record);
+    return span.to < span.from || (span.from >= 1 && span.to <= genomeLength);
+}
+
 void classify_candidate(const CandidateRecord& record, const FilterParams& params,
                         std::vector<CandidateRecord>& sure, std::vector<CandidateRecord>& probable,
                         FilterCounts& counts)

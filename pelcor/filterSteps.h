@@ -31,7 +31,21 @@ struct CandidateRecord {
         coverRatio;  // probable candidates: mean number of other probable candidates per nucleotide
     char tag;
     bool removed;
+    long listLine = 0;  // line of the record in the tagged list
 };
+
+// Genome positions of the sequence written for a candidate, 1-based and
+// inclusive: from the ORF start to the end on its strand.
+struct WrittenSpan {
+    long from;
+    long to;
+};
+
+WrittenSpan written_span(const CandidateRecord& record);
+
+// True when the written sequence lies within 1..genomeLength (an empty
+// span, to < from, always does).
+bool inside_genome(const CandidateRecord& record, long genomeLength);
 
 struct FilterCounts {
     long suresRemoved = 0;

@@ -13,6 +13,25 @@
 
 namespace {
 
+// Counts the lines of `text` up to `position`, carrying on from the last
+// call so that the whole list is counted once.
+class LineCounter {
+public:
+    explicit LineCounter(const std::string& text) : text_(text) {}
+    long lineAt(std::size_t position)
+    {
+        line_ += std::count(text_.begin() + static_cast<long>(counted_),
+                            text_.begin() + static_cast<long>(position), '\n');
+        counted_ = position;
+        return line_;
+    }
+
+private:
+    const std::string& text_;
+    std::size_t counted_ = 0;
+    long line_ = 1;
+};
+
 // Reads the records ">seq %ld %ld %ld %f %f %d %c\n" until one does not
 // begin with ">seq"; returns 0 or the number of a record whose fields are
 // missing or unreadable.
@@ -21,7 +40,9 @@ long sLoadCandidates(const std::string& text, const FilterParams& params,
                      FilterCounts& counts)
 {
     TextScanner sc = make_scanner(text);
+    LineCounter lines(text);
     for (long record = 1; scan_literal(sc, ">seq"); ++record) {
+        const long listLine = lines.lineAt(sc.pos);
         long begin = 0;
         long alternateStart = 0;
         long end = 0;
@@ -36,9 +57,10 @@ long sLoadCandidates(const std::string& text, const FilterParams& params,
             return record;
         }
         skip_space(sc);
-        classify_candidate(
-            make_candidate(begin, alternateStart, end, firstMean, secondMean, frame, tag), params,
-            sure, probable, counts);
+        CandidateRecord candidate =
+            make_candidate(begin, alternateStart, end, firstMean, secondMean, frame, tag);
+        candidate.listLine = listLine;
+        classify_candidate(candidate, params, sure, probable, counts);
     }
     return 0;
 }
@@ -58,11 +80,12 @@ void sAppendGene(std::string& out, const std::string& prefix, long number, const
             r.score,    r.orfProba, r.frame,    'R',          r.tag};
     }
     append_filtered_header(out, prefix, number, header);
-    // Written in pieces of whole lines, so that a candidate reaching far
-    // outside the genome does not have to be held in memory at once.
+    // Written in pieces of whole lines, so that a long candidate does not
+    // have to be held in memory at once.
     const long piece = 60L * 1024;
-    const long from = direct ? r.orfStart : r.left;
-    const long to = direct ? r.right : r.orfStart;
+    const WrittenSpan span = written_span(r);
+    const long from = span.from;
+    const long to = span.to;
     for (long done = 0; done <= to - from; done += piece) {
         if (direct) {
             append_sequence_lines(out, genome, from + done, std::min(to, from + done + piece - 1),
@@ -73,6 +96,15 @@ void sAppendGene(std::string& out, const std::string& prefix, long number, const
         }
         if (out.size() >= 65536) flush_output(out);
     }
+}
+
+void sReportOutside(const std::string& listPath, const std::string& prefix, long number,
+                    const CandidateRecord& r, long genomeLength)
+{
+    std::fprintf(stderr,
+                 "pelcor_filter_bis: line %ld of \"%s\": candidate %s%04ld lies outside the "
+                 "genome (1..%ld), not written\n",
+                 r.listLine, listPath.c_str(), prefix.c_str(), number, genomeLength);
 }
 
 }  // namespace
@@ -128,13 +160,25 @@ int main(int argc, char** argv)
     long written = 0;
     long writtenSure = 0;
     long writtenProbable = 0;
+    long number = 0;
+    bool leftOut = false;
+    const long genomeLength = static_cast<long>(genome.size());
+    // A candidate outside the genome keeps its number, so that the labels of
+    // the others do not depend on it.
     for (const CandidateRecord& record : retained) {
+        ++number;
+        if (!inside_genome(record, genomeLength)) {
+            sReportOutside(listPath, prefix, number, record, genomeLength);
+            leftOut = true;
+            continue;
+        }
+        ++written;
         if (record.score >= params.SURE) {
             ++writtenSure;
         } else {
             ++writtenProbable;
         }
-        sAppendGene(out, prefix, ++written, record, genome);
+        sAppendGene(out, prefix, number, record, genome);
     }
     flush_output(out);
     if (!finish_output()) return 1;
@@ -144,5 +188,5 @@ int main(int argc, char** argv)
     std::fprintf(stderr, "sures_rm : %ld\n", counts.suresRemoved);
     std::fprintf(stderr, "proba_rm : %ld\n", counts.probaRemoved);
     std::fprintf(stderr, "<L_PRO_rm: %ld\n", counts.probaTooShort);
-    return 0;
+    return leftOut ? 1 : 0;
 }

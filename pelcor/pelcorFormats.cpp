@@ -72,13 +72,11 @@ void append_sequence_lines(std::string& out, const std::string& genome, long fro
                            bool reverse)
 {
     if (to < from) return;
-    const long size = static_cast<long>(genome.size());
     const long count = to - from + 1;
     common::SixtyLetterLines lines(out);
     for (long k = 0; k < count; ++k) {
-        long position = reverse ? to - k : from + k;
-        char c = position >= 1 && position <= size ? genome[static_cast<std::size_t>(position - 1)]
-                                                   : 'N';
+        const long position = reverse ? to - k : from + k;
+        const char c = genome[static_cast<std::size_t>(position - 1)];
         lines.put(reverse ? common::complementBase(c) : c);
     }
     if (lines.lineOpen()) out += '\n';

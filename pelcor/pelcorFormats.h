@@ -34,7 +34,7 @@ void append_filtered_header(std::string& out, const std::string& prefix, long nu
 
 // Sequence lines, 60 letters each: genome positions from..to (1-based,
 // ascending) as stored, or, with `reverse`, positions to down to from,
-// complemented. Positions outside the genome print N.
+// complemented. The positions must lie within the genome.
 void append_sequence_lines(std::string& out, const std::string& genome, long from, long to,
                            bool reverse);
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -77,3 +78,31 @@ TEST(LoadGenome, LineEndAcrossReadBuffers)
 }
 
 }  // namespace
+
+TEST(InsideGenome, EverySegmentWithinOneToLength)
+{
+    dexolin::GENOME genome;
+    genome.sequence = "ACGTACGTAC";
+    genome.length = 10;
+    struct Case {
+        std::vector<dexolin::POSITION> segments;
+        bool inside;
+    };
+    const Case cases[] = {
+        {{{1, 10}}, true},
+        {{{0, 3}}, false},
+        {{{8, 11}}, false},
+        {{{1, 3}, {9, 11}}, false},
+        {{{10, 2147483647}}, false},
+        {{{-2147483647 - 1, -2147483647}}, false},
+        // a segment with begin > end covers no position, wherever it lies
+        {{{30, 25}, {1, 2}}, true},
+    };
+    for (const Case& c : cases) {
+        dexolin::CDS cds;
+        cds.pos = c.segments;
+        cds.nbCds = static_cast<int>(c.segments.size());
+        EXPECT_EQ(dexolin::insideGenome(genome, cds), c.inside)
+            << c.segments.front().begin << ".." << c.segments.back().end;
+    }
+}

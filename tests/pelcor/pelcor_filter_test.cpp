@@ -51,6 +51,35 @@ TEST(Candidate, CoordinatesAndMeansPerStrand)
     EXPECT_EQ(r.orfProba, 0.5f);
 }
 
+TEST(Candidate, WrittenSequenceInsideTheGenome)
+{
+    struct Case {
+        long begin, alternateStart, end;
+        int frame;
+        bool inside;
+    };
+    // Genome of 600 letters; the written span runs from the ORF start
+    // (begin direct, end reverse) to the far end of the candidate.
+    const Case cases[] = {
+        {1, 1, 600, 1, true},
+        {560, 560, 600, 3, true},
+        {560, 560, 601, 3, false},
+        {0, 10, 60, 1, false},
+        {1, 40, 600, -1, true},
+        {-25, 40, 40, -1, false},
+        {10, 40, 601, -2, false},
+        {10, 1, 2147483647L * 4, 2, false},
+        // an empty span writes nothing
+        {700, 700, 650, 1, true},
+    };
+    for (const Case& c : cases) {
+        const CandidateRecord r =
+            make_candidate(c.begin, c.alternateStart, c.end, 0.5f, 0.9f, c.frame, '1');
+        EXPECT_EQ(inside_genome(r, 600), c.inside)
+            << c.begin << " " << c.alternateStart << " " << c.end << " frame " << c.frame;
+    }
+}
+
 TEST(Classification, ScoresAndLengthLimits)
 {
     const FilterParams defaults;

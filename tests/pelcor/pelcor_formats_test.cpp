@@ -98,16 +98,6 @@ TEST(FilteredFile, ReverseComplementIsUpperCaseWithN)
     EXPECT_EQ(out, "aCgTnR\n");
 }
 
-TEST(FilteredFile, PositionsOutsideTheGenomePrintN)
-{
-    std::string out;
-    append_sequence_lines(out, "ACGT", -1, 6, false);
-    EXPECT_EQ(out, "NNACGTNN\n");
-    out.clear();
-    append_sequence_lines(out, "ACGT", 3, 5, true);
-    EXPECT_EQ(out, "NAC\n");
-}
-
 TEST(FilteredFile, LabelPrefix)
 {
     const std::pair<std::string, std::string> cases[] = {
