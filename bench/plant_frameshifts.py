@@ -327,8 +327,9 @@ def write_fasta(out, records):
             out.write(seq[k:k + LINE_WIDTH] + "\n")
 
 
-def write_truth(out, rows):
-    out.write("\t".join(TRUTH_COLUMNS) + "\n")
+def write_tsv(out, columns, rows):
+    """A header line of the column names, then the rows, tab-separated."""
+    out.write("\t".join(columns) + "\n")
     for row in rows:
         out.write("\t".join(str(v) for v in row) + "\n")
 
@@ -358,7 +359,7 @@ def main(argv=None):
             genes = read_gene_gff(gff)
         mutated, truth = plant(records, genes, args.n, args.seed)
         write_atomically(args.out_genome, lambda out: write_fasta(out, mutated))
-        write_atomically(args.out_truth, lambda out: write_truth(out, truth))
+        write_atomically(args.out_truth, lambda out: write_tsv(out, TRUTH_COLUMNS, truth))
     except (InputError, OSError) as err:
         print("%s: %s" % (PROG, err), file=sys.stderr)
         return 1

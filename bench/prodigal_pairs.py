@@ -32,7 +32,7 @@ import argparse
 import re
 import sys
 
-from plant_frameshifts import InputError, open_text, read_gene_gff, write_atomically
+from plant_frameshifts import InputError, open_text, read_gene_gff, write_atomically, write_tsv
 from score_frameshifts import CALL_COLUMNS, LOCUS_COLUMNS
 
 PROG = "prodigal_pairs"
@@ -117,9 +117,7 @@ def pair_rows(genes, lengths, max_gap):
 
 
 def write_rows(out, rows):
-    out.write("\t".join(LOCUS_COLUMNS + CALL_COLUMNS) + "\n")
-    for row in rows:
-        out.write("\t".join(str(v) for v in row) + "\n")
+    write_tsv(out, LOCUS_COLUMNS + CALL_COLUMNS, rows)
 
 
 def parse_args(argv):
