@@ -24,6 +24,43 @@ std::string ReverseComplement(const std::string& codon)
     return reverse;
 }
 
+int BaseCode(char base)
+{
+    static const std::string bases = "ACGT";
+    const size_t code = bases.find(base);
+    return code == std::string::npos ? -1 : static_cast<int>(code);
+}
+
+// The kind of each ACGT codon (index 16 a + 4 b + c) read on the direct
+// strand and read on the other one; classified once, so the scan of a
+// stretch allocates nothing per codon.
+struct CodonKinds {
+    CodonKind direct[64];
+    CodonKind reverse[64];
+};
+
+const CodonKinds& KindsOfCodons()
+{
+    static const CodonKinds kinds = [] {
+        CodonKinds k{};
+        static const std::string bases = "ACGT";
+        for (int i = 0; i < 64; ++i) {
+            const std::string codon = {bases[i / 16], bases[i / 4 % 4], bases[i % 4]};
+            k.direct[i] = KindOf(codon);
+            k.reverse[i] = KindOf(ReverseComplement(codon));
+        }
+        return k;
+    }();
+    return kinds;
+}
+
+// Index of the codon at seq[at..at+2], or -1 when a letter is not ACGT.
+int CodonIndex(const std::string& seq, size_t at)
+{
+    const int a = BaseCode(seq[at]), b = BaseCode(seq[at + 1]), c = BaseCode(seq[at + 2]);
+    return a < 0 || b < 0 || c < 0 ? -1 : a * 16 + b * 4 + c;
+}
+
 void AddTick(CodonKind kind, int lane, long position, CodonTicks* ticks)
 {
     if (kind == CodonKind::kStop) ticks->stops[lane].push_back(position);
@@ -40,11 +77,12 @@ CodonTicks FindCodonTicks(const std::string& seq, long from, long to)
     const long length = static_cast<long>(seq.size());
     from = std::max(from, 1L);
     to = std::min(to, length);
+    const CodonKinds& kinds = KindsOfCodons();
     for (long p = from; p + 2 <= to; ++p) {
-        const std::string codon = seq.substr(static_cast<size_t>(p - 1), 3);
-        AddTick(KindOf(codon), FrameLane(DirectFrame(p)), p, &ticks);
-        AddTick(KindOf(ReverseComplement(codon)), FrameLane(ReverseFrame(p + 2, length)), p,
-                &ticks);
+        const int codon = CodonIndex(seq, static_cast<size_t>(p - 1));
+        if (codon < 0) continue;
+        AddTick(kinds.direct[codon], FrameLane(DirectFrame(p)), p, &ticks);
+        AddTick(kinds.reverse[codon], FrameLane(ReverseFrame(p + 2, length)), p, &ticks);
     }
     return ticks;
 }

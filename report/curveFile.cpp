@@ -1,21 +1,43 @@
 #include "curveFile.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 
 #include "inputFile.h"
+#include "integerText.h"
 #include "lineReader.h"
-#include "textFields.h"
 
 namespace {
 
-bool ParseCurveRow(const std::string& line, CurvePoint* point)
+// Cuts the first seven tab-separated fields of `line` in place (each ends
+// in a NUL): the curve has hundreds of thousands of rows, so no field is
+// copied. False when the line has fewer than seven fields.
+bool CutFields(std::string& line, const char* fields[7])
 {
-    const std::vector<std::string> f = SplitTabs(line);
-    if (f.size() < 7 || !ParseWholeLong(f[0], &point->position)) return false;
+    size_t from = 0;
+    for (int i = 0; i < 7; ++i) {
+        if (from > line.size()) return false;
+        const size_t tab = line.find('\t', from);
+        fields[i] = line.c_str() + from;
+        if (tab == std::string::npos) {
+            from = line.size() + 1;
+        } else {
+            line[tab] = '\0';
+            from = tab + 1;
+        }
+    }
+    return true;
+}
+
+bool ParseCurveRow(std::string& line, CurvePoint* point)
+{
+    const char* f[7];
+    if (!CutFields(line, f) || !common::readWholeLong(f[0], LONG_MIN, LONG_MAX, point->position))
+        return false;
     for (int i = 0; i < 6; ++i) {
         double value = 0;
-        if (!ParseWholeDouble(f[i + 1], &value) || value < 0 || value > 1) return false;
+        if (!common::readWholeDouble(f[i + 1], value) || value < 0 || value > 1) return false;
         point->frame[i] = static_cast<float>(value);
     }
     return true;
