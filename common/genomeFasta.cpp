@@ -1,109 +1,105 @@
 #include "genomeFasta.h"
 
+#include <cstring>
+
+#include "inputFile.h"
+
 namespace common {
 
 namespace {
 
 constexpr std::size_t kBlock = 1 << 16;
 
-// Calls `take` on every byte of `file`, block by block, until it returns false.
-template <typename Take>
-void eachByte(std::FILE* file, Take take)
+void readGenome(std::FILE* file, GenomeTextReader& text)
 {
     char buffer[kBlock];
-    std::size_t count;
-    while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
-        for (std::size_t k = 0; k < count; ++k) {
-            if (!take(buffer[k])) return;
-        }
+    std::size_t got;
+    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
+        if (!text.feed(buffer, buffer + got)) return;
     }
+    text.finish();
 }
 
-// Letters kept, or only counted when there is no text.
-struct LetterSink {
-    std::string* letters;
-    long count = 0;
-    void put(char c)
-    {
-        if (letters != nullptr) letters->push_back(c);
-        ++count;
-    }
-};
-
-// Drops the line ends (LF, or CR followed by LF) of a stream of characters
-// and passes every other one to `take`; a CR waits until the next character
-// shows whether it ends a line. `take` returns false to stop the reading.
-class LineEnds {
-public:
-    template <typename Take>
-    bool feed(char c, Take take)
-    {
-        if (pendingReturn_) {
-            pendingReturn_ = false;
-            if (c == '\n') return true;
-            if (!take('\r')) return false;
-        }
-        if (c == '\r') {
-            pendingReturn_ = true;
-            return true;
-        }
-        return c == '\n' || take(c);
-    }
-    // A CR at the very end is a letter.
-    template <typename Take>
-    void finish(Take take)
-    {
-        if (pendingReturn_) take('\r');
-    }
-
-private:
-    bool pendingReturn_ = false;
-};
-
-// Passes the characters of `file` to `take`, line ends dropped (LineEnds),
-// but none of a skipped line: while `skipLine` is set, characters are dropped
-// up to a line feed, which clears it. `take` may set `skipLine`; it returns
-// false to stop the reading.
-template <typename Take>
-void eachCharacterOutsideSkippedLines(std::FILE* file, bool& skipLine, Take take)
+// Room for the whole file, so that the letters are never moved.
+void reserveFileSize(std::FILE* file, std::string& letters)
 {
-    LineEnds lineEnds;
-    eachByte(file, [&](char c) {
-        if (skipLine) {
-            skipLine = c != '\n';
-            return true;
-        }
-        return lineEnds.feed(c, take);
-    });
-    lineEnds.finish(take);
+    const long size = regularFileSize(file);
+    if (size > 0) letters.reserve(static_cast<std::size_t>(size));
 }
 
 }  // namespace
 
+GenomeTextReader::GenomeTextReader(bool allRecords, std::string* letters)
+    : allRecords_(allRecords), letters_(letters), skipLine_(!allRecords)
+{
+    special_.fill(false);
+    for (unsigned char c : {'\n', '\r', '>'}) special_[c] = true;
+    if (allRecords_) special_[' '] = special_['\t'] = true;
+}
+
+bool GenomeTextReader::feed(const char* at, const char* end)
+{
+    while (at < end) {
+        if (skipLine_) {
+            const void* lineEnd = std::memchr(at, '\n', static_cast<std::size_t>(end - at));
+            if (lineEnd == nullptr) return true;
+            at = static_cast<const char*>(lineEnd) + 1;
+            skipLine_ = false;
+            continue;
+        }
+        if (pendingReturn_) {
+            pendingReturn_ = false;
+            if (*at == '\n') {
+                ++at;
+                continue;
+            }
+            put("\r", 1);
+        }
+        const char* run = at;
+        while (at < end && !special_[static_cast<unsigned char>(*at)]) ++at;
+        put(run, static_cast<std::size_t>(at - run));
+        if (at < end && !decide(*at++)) return false;
+    }
+    return true;
+}
+
+void GenomeTextReader::finish()
+{
+    if (pendingReturn_) put("\r", 1);
+    pendingReturn_ = false;
+}
+
+bool GenomeTextReader::decide(char c)
+{
+    if (c == '\r') {
+        pendingReturn_ = true;
+    } else if (c == '>') {
+        if (!allRecords_) return false;
+        skipLine_ = true;
+    }
+    return true;  // a LF, or a blank the all-records rule drops
+}
+
+void GenomeTextReader::put(const char* run, std::size_t length)
+{
+    if (letters_ != nullptr) letters_->append(run, length);
+    count_ += static_cast<long>(length);
+}
+
 long readFirstRecordAfterFirstLine(std::FILE* file, std::string* letters)
 {
-    LetterSink sink{letters};
-    bool inFirstLine = true;
-    eachCharacterOutsideSkippedLines(file, inFirstLine, [&](char c) {
-        if (c == '>') return false;
-        sink.put(c);
-        return true;
-    });
-    return sink.count;
+    if (letters != nullptr) reserveFileSize(file, *letters);
+    GenomeTextReader text(false, letters);
+    readGenome(file, text);
+    return text.count();
 }
 
 void readAllRecordsWithoutHeadersOrBlanks(std::FILE* file, std::string& letters)
 {
     letters.clear();
-    bool inHeader = false;
-    eachCharacterOutsideSkippedLines(file, inHeader, [&](char c) {
-        if (c == '>') {
-            inHeader = true;
-        } else if (c != ' ' && c != '\t') {
-            letters.push_back(c);
-        }
-        return true;
-    });
+    reserveFileSize(file, letters);
+    GenomeTextReader text(true, &letters);
+    readGenome(file, text);
 }
 
 std::array<char, 256> letterMap(const char* from, const char* to)
@@ -114,10 +110,12 @@ std::array<char, 256> letterMap(const char* from, const char* to)
     return map;
 }
 
-char complementBase(char base)
+const std::array<char, 256>& complementTable()
 {
     static const std::array<char, 256> table = letterMap("AaCcGgTt", "TTGGCCAA");
-    return table[static_cast<unsigned char>(base)];
+    return table;
 }
+
+char complementBase(char base) { return complementTable()[static_cast<unsigned char>(base)]; }
 
 }  // namespace common
