@@ -1,5 +1,6 @@
 #include "RavomelLoadGenome.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <string>
@@ -13,20 +14,66 @@ namespace {
 // Letters of the direct strand: upper case, N for anything but A, C, G, T.
 const std::array<char, 256> directLetter = common::letterMap("AaCcGgTt", "AACCGGTT");
 
+constexpr long kLineWidth = 60;
 constexpr std::size_t kFlushSize = 1 << 16;
-
-// Letter of genome position p (1..length) on the strand.
-char letterAt(const GENOME& genome, long long p, bool direct)
-{
-    const char c = genome.sequence[static_cast<std::size_t>(p - 1)];
-    return direct ? directLetter[static_cast<unsigned char>(c)] : common::complementBase(c);
-}
 
 // Writes `text` on standard output and empties it.
 void writeOut(std::string& text)
 {
     std::fwrite(text.data(), 1, text.size(), stdout);
     text.clear();
+}
+
+// The letters of a record, 60 to a line, gathered in a text that is written
+// out whenever it grows past kFlushSize. Each stretch of a line is filled in
+// one pass through a letter table.
+class RecordLetters {
+public:
+    explicit RecordLetters(std::string& text) : text_(text) {}
+
+    // `count` letters of `sequence` from index `first` upwards, or
+    // downwards when `downwards`, each mapped by `table`.
+    void put(const char* sequence, long first, long count, bool downwards,
+             const std::array<char, 256>& table)
+    {
+        while (count > 0) {
+            const long n = std::min(count, kLineWidth - column_);
+            const std::size_t at = text_.size();
+            text_.resize(at + static_cast<std::size_t>(n));
+            char* out = &text_[at];
+            const unsigned char* in = reinterpret_cast<const unsigned char*>(sequence) + first;
+            if (downwards) {
+                for (long k = 0; k < n; ++k) out[k] = table[*(in - k)];
+                first -= n;
+            } else {
+                for (long k = 0; k < n; ++k) out[k] = table[in[k]];
+                first += n;
+            }
+            count -= n;
+            column_ += n;
+            if (column_ == kLineWidth) {
+                text_ += '\n';
+                column_ = 0;
+            }
+            if (text_.size() >= kFlushSize) writeOut(text_);
+        }
+    }
+
+private:
+    std::string& text_;
+    long column_ = 0;
+};
+
+// Letters of the segments of `cds` (all inside the genome), with the line
+// feeds after every 60th letter.
+long letterCount(const CDS& cds)
+{
+    long count = 0;
+    for (int s = 0; s < cds.nbCds; ++s) {
+        const POSITION& segment = cds.pos[static_cast<std::size_t>(s)];
+        if (segment.begin <= segment.end) count += long{segment.end} - segment.begin + 1;
+    }
+    return count + count / kLineWidth;
 }
 
 }  // namespace
@@ -62,20 +109,20 @@ int printCds(const GENOME& genome, const CDS& cds)
     }
 
     std::string text;
-    common::SixtyLetterLines lines(text);
-    const auto put = [&](long long p, bool direct) {
-        lines.put(letterAt(genome, p, direct));
-        if (text.size() >= kFlushSize) writeOut(text);
-    };
+    text.reserve(std::min(static_cast<std::size_t>(letterCount(cds)), kFlushSize) + kLineWidth + 2);
+    RecordLetters letters(text);
+    const char* sequence = genome.sequence.data();
     if (cds.strand > 0) {
         for (int s = 0; s < cds.nbCds; ++s) {
             const POSITION& segment = cds.pos[static_cast<std::size_t>(s)];
-            for (long long p = segment.begin; p <= segment.end; ++p) put(p, true);
+            letters.put(sequence, segment.begin - 1L, long{segment.end} - segment.begin + 1, false,
+                        directLetter);
         }
     } else {
         for (int s = cds.nbCds - 1; s >= 0; --s) {
             const POSITION& segment = cds.pos[static_cast<std::size_t>(s)];
-            for (long long p = segment.end; p >= segment.begin; --p) put(p, false);
+            letters.put(sequence, segment.end - 1L, long{segment.end} - segment.begin + 1, true,
+                        common::complementTable());
         }
     }
     // The record always ends with a line feed of its own, even after a full
