@@ -1,7 +1,11 @@
 // Record layouts, formatted scanning and genome FASTA reading of the candidate tools.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <random>
 #include <string>
 
 #include "pelcorFiles.h"
@@ -173,6 +177,88 @@ TEST(Scanner, MissingAndOversizedNumbers)
         TextScanner b = make_scanner(c.text);
         EXPECT_EQ(scan_long(a, l), c.longResult) << c.text;
         EXPECT_EQ(scan_int(b, i), c.intResult) << c.text;
+    }
+}
+
+// A number-like text: sign, digits, point, digits, then something after.
+std::string RandomNumberText(std::mt19937& rng)
+{
+    static const char* const signs[] = {"", "", "-", "+"};
+    static const char* const tails[] = {"",  "",   "",    " 7", "\t0.5", "e5", "E-3",
+                                        "e", "x1", "abc", ".5", "-",     "f",  "\n"};
+    static const char* const others[] = {"inf", "-nan", "0x1p3", "0X1A",         ".",
+                                         "-.",  "1e40", "1e-50", "3.4028236e38", "+.e1"};
+    if (rng() % 20 == 0) return others[rng() % (sizeof others / sizeof *others)];
+    std::string text = signs[rng() % 4];
+    const auto digits = [&](unsigned most) {
+        for (unsigned k = rng() % (most + 1); k > 0; --k) {
+            text += static_cast<char>('0' + (rng() % 3 == 0 ? 0 : rng() % 10));
+        }
+    };
+    digits(rng() % 2 == 0 ? 2 : 12);
+    if (rng() % 4 != 0) text += '.';
+    digits(rng() % 2 == 0 ? 5 : 13);
+    return text + tails[rng() % (sizeof tails / sizeof *tails)];
+}
+
+// scan_float against strtof: same value to the bit, same end, on `text`.
+void ExpectFloatAsStrtof(const std::string& text)
+{
+    char* end = nullptr;
+    const float expected = std::strtof(text.c_str(), &end);
+    TextScanner sc = make_scanner(text);
+    float got = 123.0f;
+    const bool read = scan_float(sc, got);
+    ASSERT_EQ(read, end != text.c_str()) << text;
+    if (!read) return;
+    ASSERT_EQ(std::memcmp(&got, &expected, sizeof got), 0) << text;
+    ASSERT_EQ(sc.pos, static_cast<std::size_t>(end - text.c_str())) << text;
+}
+
+// scan_long against strtol and the field's range, on `text`.
+void ExpectLongAsStrtol(const std::string& text)
+{
+    char* end = nullptr;
+    errno = 0;
+    const long expected = std::strtol(text.c_str(), &end, 10);
+    ScanNumber result = SCAN_READ;
+    if (end == text.c_str()) {
+        result = SCAN_NONE;
+    } else if (errno == ERANGE || expected > SCAN_LONG_LIMIT || expected < -SCAN_LONG_LIMIT) {
+        result = SCAN_OUT_OF_RANGE;
+    }
+    TextScanner sc = make_scanner(text);
+    long got = 0;
+    ASSERT_EQ(scan_long(sc, got), result) << text;
+    if (result != SCAN_READ) return;
+    ASSERT_EQ(got, expected) << text;
+    ASSERT_EQ(sc.pos, static_cast<std::size_t>(end - text.c_str())) << text;
+}
+
+TEST(ScannerProperty, NumbersReadAsTheCConversionsReadThem)
+{
+    // The plain decimal forms are read without strtof / strtol; every other
+    // form goes to them. Either way the value, to the bit, and the end of
+    // the number are theirs.
+    std::mt19937 rng(4242);
+    for (int k = 0; k < 200000; ++k) {
+        const std::string text = RandomNumberText(rng);
+        ExpectFloatAsStrtof(text);
+        ExpectLongAsStrtol(text);
+    }
+    // Every value of the curve files' form d.dddd, and 7-digit mantissas
+    // with up to 10 decimals, the largest plain forms.
+    char text[32];
+    for (int v = 0; v < 100000; ++v) {
+        std::snprintf(text, sizeof text, "%d.%04d", v / 10000, v % 10000);
+        ExpectFloatAsStrtof(text);
+    }
+    for (int k = 0; k < 100000; ++k) {
+        const unsigned mantissa = 1000000 + rng() % 9000000;
+        std::string digits = std::to_string(mantissa);
+        digits.insert(digits.size() - rng() % 8, ".");
+        ExpectFloatAsStrtof(digits);
+        ExpectFloatAsStrtof("0.000" + std::to_string(mantissa));
     }
 }
 
