@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 
@@ -11,8 +12,19 @@ namespace dexolin {
 
 namespace {
 
-// Letters of the direct strand: upper case, N for anything but A, C, G, T.
-const std::array<char, 256> directLetter = common::letterMap("AaCcGgTt", "AACCGGTT");
+// Letter of the direct strand: upper case for A, C, G, T of either case, N
+// for any other byte. Clearing bit 5 turns a, c, g, t (and only them) into
+// A, C, G, T; written with byte masks, the loops over a line become vector
+// code.
+inline char directLetter(unsigned char c)
+{
+    const auto upper = static_cast<std::uint8_t>(c & 0xDF);
+    const auto is = [upper](std::uint8_t letter) {
+        return static_cast<std::uint8_t>(-static_cast<int>(upper == letter));
+    };
+    const auto base = static_cast<std::uint8_t>(is('A') | is('C') | is('G') | is('T'));
+    return static_cast<char>((upper & base) | ('N' & ~base));
+}
 
 constexpr long kLineWidth = 60;
 constexpr std::size_t kFlushSize = 1 << 16;
@@ -25,30 +37,44 @@ void writeOut(std::string& text)
 }
 
 // The letters of a record, 60 to a line, gathered in a text that is written
-// out whenever it grows past kFlushSize. Each stretch of a line is filled in
-// one pass through a letter table.
+// out whenever it grows past kFlushSize; each stretch of a line is filled in
+// one pass.
 class RecordLetters {
 public:
     explicit RecordLetters(std::string& text) : text_(text) {}
 
-    // `count` letters of `sequence` from index `first` upwards, or
-    // downwards when `downwards`, each mapped by `table`.
-    void put(const char* sequence, long first, long count, bool downwards,
-             const std::array<char, 256>& table)
+    // `count` letters of `sequence` from index `first` upwards.
+    void putDirect(const char* sequence, long first, long count)
+    {
+        const auto* in = reinterpret_cast<const unsigned char*>(sequence) + first;
+        put(count, [&](char* out, long n) {
+            for (long k = 0; k < n; ++k) out[k] = directLetter(in[k]);
+            in += n;
+        });
+    }
+
+    // `count` letters of `sequence` from index `last` downwards, each
+    // complemented through the table.
+    void putReverse(const char* sequence, long last, long count)
+    {
+        const auto* in = reinterpret_cast<const unsigned char*>(sequence) + last;
+        const std::array<char, 256>& complement = common::complementTable();
+        put(count, [&](char* out, long n) {
+            for (long k = 0; k < n; ++k) out[k] = complement[*(in - k)];
+            in -= n;
+        });
+    }
+
+private:
+    // Lays `count` letters out in lines; `fill(out, n)` writes the next n.
+    template <typename Fill>
+    void put(long count, Fill fill)
     {
         while (count > 0) {
             const long n = std::min(count, kLineWidth - column_);
             const std::size_t at = text_.size();
             text_.resize(at + static_cast<std::size_t>(n));
-            char* out = &text_[at];
-            const unsigned char* in = reinterpret_cast<const unsigned char*>(sequence) + first;
-            if (downwards) {
-                for (long k = 0; k < n; ++k) out[k] = table[*(in - k)];
-                first -= n;
-            } else {
-                for (long k = 0; k < n; ++k) out[k] = table[in[k]];
-                first += n;
-            }
+            fill(&text_[at], n);
             count -= n;
             column_ += n;
             if (column_ == kLineWidth) {
@@ -59,7 +85,6 @@ public:
         }
     }
 
-private:
     std::string& text_;
     long column_ = 0;
 };
@@ -115,14 +140,12 @@ int printCds(const GENOME& genome, const CDS& cds)
     if (cds.strand > 0) {
         for (int s = 0; s < cds.nbCds; ++s) {
             const POSITION& segment = cds.pos[static_cast<std::size_t>(s)];
-            letters.put(sequence, segment.begin - 1L, long{segment.end} - segment.begin + 1, false,
-                        directLetter);
+            letters.putDirect(sequence, segment.begin - 1L, long{segment.end} - segment.begin + 1);
         }
     } else {
         for (int s = cds.nbCds - 1; s >= 0; --s) {
             const POSITION& segment = cds.pos[static_cast<std::size_t>(s)];
-            letters.put(sequence, segment.end - 1L, long{segment.end} - segment.begin + 1, true,
-                        common::complementTable());
+            letters.putReverse(sequence, segment.end - 1L, long{segment.end} - segment.begin + 1);
         }
     }
     // The record always ends with a line feed of its own, even after a full

@@ -1,7 +1,9 @@
 #include "genomeFasta.h"
 
+#include <cstdint>
 #include <cstring>
 
+#include "hugePages.h"
 #include "inputFile.h"
 
 namespace common {
@@ -24,7 +26,9 @@ void readGenome(std::FILE* file, GenomeTextReader& text)
 void reserveFileSize(std::FILE* file, std::string& letters)
 {
     const long size = regularFileSize(file);
-    if (size > 0) letters.reserve(static_cast<std::size_t>(size));
+    if (size <= 0) return;
+    letters.reserve(static_cast<std::size_t>(size));
+    adviseHugePages(&letters[0], letters.capacity());
 }
 
 }  // namespace
@@ -56,11 +60,43 @@ bool GenomeTextReader::feed(const char* at, const char* end)
             put("\r", 1);
         }
         const char* run = at;
-        while (at < end && !special_[static_cast<unsigned char>(*at)]) ++at;
+        at = plainRunEnd(at, end);
         put(run, static_cast<std::size_t>(at - run));
         if (at < end && !decide(*at++)) return false;
     }
     return true;
+}
+
+namespace {
+
+// True when none of the 8 bytes at `at` can be special: none is below '!'
+// (line ends, blanks and other control bytes) and none is '>'. Word tests
+// of bytes below a bound and of a zero byte (after x-or with '>').
+bool plainWord(const char* at)
+{
+    constexpr std::uint64_t ones = 0x0101010101010101ULL;
+    constexpr std::uint64_t highs = 0x8080808080808080ULL;
+    std::uint64_t word;
+    std::memcpy(&word, at, sizeof word);
+    const std::uint64_t below = (word - ones * '!') & ~word & highs;
+    const std::uint64_t header = word ^ (ones * '>');
+    const std::uint64_t isHeader = (header - ones) & ~header & highs;
+    return (below | isHeader) == 0;
+}
+
+}  // namespace
+
+const char* GenomeTextReader::plainRunEnd(const char* at, const char* end) const
+{
+    for (;;) {
+        while (end - at >= 8 && plainWord(at)) at += 8;
+        // A word that may hold a special byte, or the last bytes: one by one.
+        const char* stop = end - at >= 8 ? at + 8 : end;
+        for (; at < stop; ++at) {
+            if (special_[static_cast<unsigned char>(*at)]) return at;
+        }
+        if (at == end) return at;
+    }
 }
 
 void GenomeTextReader::finish()

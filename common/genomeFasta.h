@@ -29,7 +29,7 @@ long readFirstRecordAfterFirstLine(std::FILE* file, std::string* letters);
 void readAllRecordsWithoutHeadersOrBlanks(std::FILE* file, std::string& letters);
 
 // Reads a genome FASTA text block by block, by one of the two rules. Runs of
-// ordinary letters are found with a table and appended in one copy; only the
+// ordinary letters are found a word at a time and appended in one copy; only the
 // characters that need a decision (line ends, '>', and the blanks that the
 // all-records rule drops) are looked at one by one. The state (inside a
 // skipped line, a CR waiting for the next character to tell whether it ends
@@ -48,6 +48,9 @@ public:
     long count() const { return count_; }
 
 private:
+    // The first special byte of [at, end), or end; 8 bytes at a time where
+    // no byte of them can be special.
+    const char* plainRunEnd(const char* at, const char* end) const;
     bool decide(char c);
     void put(const char* run, std::size_t length);
 

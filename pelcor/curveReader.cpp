@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "hugePages.h"
 #include "inputFile.h"
 #include "pelcorScan.h"
 
@@ -62,7 +63,12 @@ CurveReader::CurveReader(long genomeSize, CurveByFrame& curve, long textSize) : 
     curve_.genomeSize = genomeSize;
     curve_.rows.assign(1, CurveByFrame::Values{});
     curve_.rows.reserve(static_cast<std::size_t>(std::max(textSize, 0L) / kRowCharacters + 1));
-    curve_.rowAt.assign(static_cast<std::size_t>(genomeSize + 1), 0);
+    common::adviseHugePages(curve_.rows.data(), curve_.rows.capacity() * sizeof(curve_.rows[0]));
+    const auto positions = static_cast<std::size_t>(genomeSize + 1);
+    curve_.rowAt.clear();
+    curve_.rowAt.reserve(positions);
+    common::adviseHugePages(curve_.rowAt.data(), positions * sizeof(curve_.rowAt[0]));
+    curve_.rowAt.assign(positions, 0);
 }
 
 bool CurveReader::feed(const char* text, std::size_t size, bool last)
