@@ -12,6 +12,7 @@ bool sFillBlock(RecordReader& reader)
 {
     reader.begin = 0;
     reader.end = std::fread(reader.block.data(), 1, reader.block.size(), reader.stream);
+    if (std::memchr(reader.block.data(), '\0', reader.end) != nullptr) reader.nulRead = true;
     return reader.end > 0;
 }
 
@@ -51,7 +52,7 @@ bool sNextLine(RecordReader& reader, std::string_view& line)
 {
     bool fed = false;
     while (sRawLine(reader, line, fed)) {
-        if (std::memchr(line.data(), '\0', line.size()) != nullptr) {
+        if (reader.nulRead && std::memchr(line.data(), '\0', line.size()) != nullptr) {
             reader.cleaned.assign(line);
             reader.cleaned.erase(std::remove(reader.cleaned.begin(), reader.cleaned.end(), '\0'),
                                  reader.cleaned.end());
@@ -82,10 +83,12 @@ bool sAppend(FastaSequence* record, std::string_view line)
     return true;
 }
 
+// The first size - 1 characters of source at most, NUL-terminated.
 void sCopyText(char* destination, std::size_t size, const char* source)
 {
-    std::strncpy(destination, source, size - 1);
-    destination[size - 1] = '\0';
+    const std::size_t length = strnlen(source, size - 1);
+    std::memcpy(destination, source, length);
+    destination[length] = '\0';
 }
 
 void sSetHeader(FastaSequence* record, const std::string& line)
@@ -100,7 +103,8 @@ void sSetHeader(FastaSequence* record, const std::string& line)
 RecordReader NewRecordReader(std::FILE* stream, std::size_t blockBytes)
 {
     return RecordReader{
-        stream, std::vector<char>(std::max<std::size_t>(blockBytes, 1)), 0, 0, {}, {}, {}, false};
+        stream, std::vector<char>(std::max<std::size_t>(blockBytes, 1)), 0, 0, false, {}, {}, {},
+        false};
 }
 
 int ReadRecord(RecordReader& reader, FastaSequence* record)

@@ -19,6 +19,7 @@ struct RecordReader {
     std::vector<char> block;  // bytes read from the stream
     std::size_t begin;        // first unread byte of block
     std::size_t end;          // end of the bytes read into block
+    bool nulRead;             // a NUL byte was read: lines must be checked for one
     std::string joined;       // a line that spans two blocks
     std::string cleaned;      // a line without its NUL bytes
     std::string header;       // the header line that ended the previous record

@@ -134,13 +134,14 @@ CpuTime CurrentCpuTime()
 void PrintSequenceHits(const FastaSequence& record, const HitList& hits,
                        const std::vector<Pattern*>& patterns, int kind)
 {
-    std::string out = "sequence: ";
+    static std::string out;  // reused: one allocation for the whole run
+    out = "sequence: ";
     out += record.name;
     out += " (";
     sAppendNumber(out, record.length);
     out += " aa)\n";
     long previous = 0;
-    std::string fragment;
+    static std::string fragment;
     for (const Hit& hit : hits) {
         const Pattern& pattern = *patterns[hit.pattern];
         fragment.assign(record.seq + hit.start, static_cast<std::size_t>(pattern.size));
