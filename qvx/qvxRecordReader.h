@@ -1,4 +1,4 @@
-// FASTA records read through one large block buffer: the records, names,
+// FASTA records read through one block buffer of 256 KiB: the records, names,
 // comments and residues that ReadFastaSequence (fasta.h) gives, without a
 // library call per character. Lines end at a line feed (a carriage return
 // just before it is dropped, and so is any NUL byte); empty lines are
@@ -26,7 +26,7 @@ struct RecordReader {
     bool headerPending;       // header holds the next record's header line
 };
 
-constexpr std::size_t kRecordBlockBytes = std::size_t{1} << 20;
+constexpr std::size_t kRecordBlockBytes = std::size_t{256} << 10;
 
 // Reader of the stream, which it reads `blockBytes` (at least 1) at a time.
 RecordReader NewRecordReader(std::FILE* stream, std::size_t blockBytes = kRecordBlockBytes);
