@@ -95,6 +95,15 @@ const char* sPlainFloat(const char* s, float& value)
 {
     const bool negative = *s == '-';
     if (*s == '-' || *s == '+') ++s;
+    // The curve files' form, one digit, a point and four decimals, at once.
+    if (sIsDigit(s[0]) && s[1] == '.' && sIsDigit(s[2]) && sIsDigit(s[3]) && sIsDigit(s[4]) &&
+        sIsDigit(s[5]) && !sIsDigit(s[6]) && !sIsLetter(s[6])) {
+        const int mantissa = (s[0] - '0') * 10000 + (s[2] - '0') * 1000 + (s[3] - '0') * 100 +
+                             (s[4] - '0') * 10 + (s[5] - '0');
+        const float magnitude = static_cast<float>(mantissa) / kExactPowersOfTen[4];
+        value = negative ? -magnitude : magnitude;
+        return s + 6;
+    }
     const char* whole = s;
     const char* wholeEnd = sDigitsEnd(whole);
     const char* fraction = *wholeEnd == '.' ? wholeEnd + 1 : wholeEnd;

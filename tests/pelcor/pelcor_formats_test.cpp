@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -259,6 +261,51 @@ TEST(ScannerProperty, NumbersReadAsTheCConversionsReadThem)
         digits.insert(digits.size() - rng() % 8, ".");
         ExpectFloatAsStrtof(digits);
         ExpectFloatAsStrtof("0.000" + std::to_string(mantissa));
+    }
+}
+
+// A float for the six-decimal rows: typical means, exact halves of the
+// sixth decimal (m / 2^k), tiny, large, negative and non-finite values.
+float RandomMean(std::mt19937& rng)
+{
+    switch (rng() % 6) {
+    case 0: return std::uniform_real_distribution<float>(0.0f, 1.0f)(rng);
+    case 1: return static_cast<float>(rng() % 100000) / static_cast<float>(1 << (rng() % 24));
+    case 2: return -std::uniform_real_distribution<float>(0.0f, 2.0f)(rng) * 1e-6f;
+    case 3:
+        return std::ldexp(static_cast<float>(rng() % 1000000), static_cast<int>(rng() % 60) - 20);
+    case 4: {
+        const std::uint32_t bits = static_cast<std::uint32_t>(rng());
+        float value;
+        std::memcpy(&value, &bits, sizeof value);
+        return value;
+    }
+    default: return static_cast<float>(static_cast<int>(rng() % 2001) - 1000) / 1000.0f;
+    }
+}
+
+TEST(RowsProperty, SameTextAsPrintf)
+{
+    // The rows are written without printf; their text is printf's.
+    std::mt19937 rng(909);
+    char expected[512];
+    for (int k = 0; k < 300000; ++k) {
+        const long begin = static_cast<long>(rng()) - (1L << 31);
+        const long alternate = static_cast<long>(rng() % 5000000);
+        const long end = k % 1000 == 0 ? -9223372036854775807L - 1 : static_cast<long>(rng());
+        const float first = RandomMean(rng);
+        const float second = RandomMean(rng);
+        const int frame = static_cast<int>(rng() % 7) - 3;
+        std::string out;
+        append_restat_row(out, begin, alternate, end, first, second, frame);
+        std::snprintf(expected, sizeof expected, ">seq %ld %ld %ld %f %f %d\n", begin, alternate,
+                      end, static_cast<double>(first), static_cast<double>(second), frame);
+        ASSERT_EQ(out, expected);
+        out.clear();
+        append_stat_row(out, ">orf7", begin, alternate, end, first, second, frame);
+        std::snprintf(expected, sizeof expected, ">orf7 %ld %ld %ld %f %f %d\n", begin, alternate,
+                      end, static_cast<double>(first), static_cast<double>(second), frame);
+        ASSERT_EQ(out, expected);
     }
 }
 
