@@ -27,7 +27,7 @@ int curve_index(int frame);
 
 // Value of the curve of `frame` at `position`; 0 outside 0..genomeSize and
 // for a frame that has no curve. Kept for callers of the library and the
-// tests; the tools read the curve arrays directly.
+// tests; the tools read the rows directly.
 float curve_value(const CurveByFrame& curveByFrame, int frame, long position);
 
 // Walk over the positions of one frame in reading order, from `first` to

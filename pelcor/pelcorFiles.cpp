@@ -15,7 +15,7 @@ bool read_file(const std::string& path, std::string& content)
     std::FILE* file = common::openInputFile(path.c_str());
     if (file == nullptr) return false;
     // Read straight into the text, sized from the file when it has a size,
-    // so that a large curve file is copied once.
+    // so that a large file is copied once.
     constexpr std::size_t kBlock = 1 << 16;
     const long size = common::regularFileSize(file);
     content.clear();
