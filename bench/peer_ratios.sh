@@ -24,6 +24,8 @@ source_genome=${2:-$here/../../shared/data/MG1655-K12.fasta.gz}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 runs=5
+none=$work/empty  # standard input of the commands that read none
+: > "$none"
 
 # measure <input file> <output file> <command...>: "<wall> <cpu>", the median
 # wall time and the median CPU time (user + system, of the command and its
@@ -34,7 +36,7 @@ measure() {
   shift 2
   : > "$record"
   for _ in $(seq "$runs"); do
-    { TIMEFORMAT='%3R %3U %3S'; time "$@" < "$input" > "$output" 2> /dev/null; } 2>> "$record"
+    { TIMEFORMAT='%3R %3U %3S'; time "$@" < "$input" > "$output" 2> "$work/stderr"; } 2>> "$record"
   done
   local middle=$(( (runs + 1) / 2 ))
   echo "$(awk '{ print $1 }' "$record" | sort -n | sed -n "${middle}p")" \
@@ -54,7 +56,7 @@ row() {
       "$suite_wall" "$suite_cpu" "$peer"
     return
   fi
-  read -r peer_wall peer_cpu <<< "$(measure /dev/null "$work/peer.out" "$@")"
+  read -r peer_wall peer_cpu <<< "$(measure "$none" "$work/peer.out" "$@")"
   printf '| %s | %s %s s (%s s) | %s %s s (%s s) | %s (%s) |\n' "$job" "$suite" "$suite_wall" \
     "$suite_cpu" "$peer" "$peer_wall" "$peer_cpu" "$(ratio "$peer_wall" "$suite_wall")" \
     "$(ratio "$peer_cpu" "$suite_cpu")"
@@ -91,15 +93,15 @@ row "$job" Dexolin "$dexolin" "samtools faidx (index built)" samtools samtools_s
 row "$job" Dexolin "$dexolin" "bedtools getfasta -s" bedtools \
   bedtools getfasta -fi "$genome" -bed "$in/cds.bed" -s
 job="10 DNA patterns of 8 bp, 1 mismatch"
-qvx=$(measure /dev/null "$work/qvx.out" "$bin/qvx" -a dna "$in/dna.pat" "$genome")
+qvx=$(measure "$none" "$work/qvx.out" "$bin/qvx" -a dna "$in/dna.pat" "$genome")
 row "$job" qvx "$qvx" "fuzznuc" fuzznuc \
   fuzznuc -sequence "$genome" -pattern "@$in/dna.emboss" -outfile "$work/fuzznuc.out" -auto
 job="10 protein patterns of 6 aa, 1 mismatch, $protein_count proteins"
-qvx=$(measure /dev/null "$work/qvx.out" "$bin/qvx" -a prot "$in/prot.pat" "$in/proteins.fa")
+qvx=$(measure "$none" "$work/qvx.out" "$bin/qvx" -a prot "$in/prot.pat" "$in/proteins.fa")
 row "$job" qvx "$qvx" "fuzzpro" fuzzpro \
   fuzzpro -sequence "$in/proteins.fa" -pattern "@$in/prot.emboss" -outfile "$work/fuzzpro.out" -auto
 job="names and lengths of $protein_count proteins"
-qvx=$(measure /dev/null "$work/qvx.out" "$bin/qvx" -a prot "$in/names.pat" "$in/proteins.fa")
+qvx=$(measure "$none" "$work/qvx.out" "$bin/qvx" -a prot "$in/names.pat" "$in/proteins.fa")
 row "$job" "qvx (no pattern)" "$qvx" "seqkit fx2tab -n -l" seqkit \
   seqkit fx2tab -n -l "$in/proteins.fa"
 
@@ -115,14 +117,14 @@ echo
 
 # pelcor_stat and pelcor_restat on the candidates the pipeline makes.
 echo
-"$bin/trevane_pipeline" "$work/source.fa" "$work/pipeline" > /dev/null 2> "$work/pipeline.log" ||
+"$bin/trevane_pipeline" "$work/source.fa" "$work/pipeline" > "$work/pipeline.out" 2> "$work/pipeline.log" ||
   { cat "$work/pipeline.log" >&2; exit 1; }
 read -r -a restat_args <<< "$(sed -n 's/^restat_args=//p' "$here/../pipeline/defaults.conf")"
 for record in "$work/pipeline/work"/*/; do
   cd "$record"
-  read -r stat_wall stat_cpu <<< "$(measure /dev/null "$work/stat.out" \
+  read -r stat_wall stat_cpu <<< "$(measure "$none" "$work/stat.out" \
     "$bin/pelcor_stat" curve.txt precds_strand.txt genome.fasta)"
-  read -r restat_wall restat_cpu <<< "$(measure /dev/null "$work/restat.out" \
+  read -r restat_wall restat_cpu <<< "$(measure "$none" "$work/restat.out" \
     "$bin/pelcor_restat" curve.txt seq_list.txt genome.fasta liste_start liste_start_ \
     "${restat_args[@]}")"
   echo "record $(basename "$record"): $(wc -l < seq_list.txt) candidates," \
