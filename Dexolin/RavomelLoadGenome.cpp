@@ -1,6 +1,8 @@
 #include "RavomelLoadGenome.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 
@@ -10,23 +12,93 @@ namespace dexolin {
 
 namespace {
 
-// Letters of the direct strand: upper case, N for anything but A, C, G, T.
-const std::array<char, 256> directLetter = common::letterMap("AaCcGgTt", "AACCGGTT");
-
-constexpr std::size_t kFlushSize = 1 << 16;
-
-// Letter of genome position p (1..length) on the strand.
-char letterAt(const GENOME& genome, long long p, bool direct)
+// Letter of the direct strand: upper case for A, C, G, T of either case, N
+// for any other byte. Clearing bit 5 turns a, c, g, t (and only them) into
+// A, C, G, T; written with byte masks, the loops over a line become vector
+// code.
+inline char directLetter(unsigned char c)
 {
-    const char c = genome.sequence[static_cast<std::size_t>(p - 1)];
-    return direct ? directLetter[static_cast<unsigned char>(c)] : common::complementBase(c);
+    const auto upper = static_cast<std::uint8_t>(c & 0xDF);
+    const auto is = [upper](std::uint8_t letter) {
+        return static_cast<std::uint8_t>(-static_cast<int>(upper == letter));
+    };
+    const auto base = static_cast<std::uint8_t>(is('A') | is('C') | is('G') | is('T'));
+    return static_cast<char>((upper & base) | ('N' & ~base));
 }
+
+constexpr long kLineWidth = 60;
+constexpr std::size_t kFlushSize = 1 << 16;
 
 // Writes `text` on standard output and empties it.
 void writeOut(std::string& text)
 {
     std::fwrite(text.data(), 1, text.size(), stdout);
     text.clear();
+}
+
+// The letters of a record, 60 to a line, gathered in a text that is written
+// out whenever it grows past kFlushSize; each stretch of a line is filled in
+// one pass.
+class RecordLetters {
+public:
+    explicit RecordLetters(std::string& text) : text_(text) {}
+
+    // `count` letters of `sequence` from index `first` upwards.
+    void putDirect(const char* sequence, long first, long count)
+    {
+        const auto* in = reinterpret_cast<const unsigned char*>(sequence) + first;
+        put(count, [&](char* out, long n) {
+            for (long k = 0; k < n; ++k) out[k] = directLetter(in[k]);
+            in += n;
+        });
+    }
+
+    // `count` letters of `sequence` from index `last` downwards, each
+    // complemented through the table.
+    void putReverse(const char* sequence, long last, long count)
+    {
+        const auto* in = reinterpret_cast<const unsigned char*>(sequence) + last;
+        const std::array<char, 256>& complement = common::complementTable();
+        put(count, [&](char* out, long n) {
+            for (long k = 0; k < n; ++k) out[k] = complement[*(in - k)];
+            in -= n;
+        });
+    }
+
+private:
+    // Lays `count` letters out in lines; `fill(out, n)` writes the next n.
+    template <typename Fill>
+    void put(long count, Fill fill)
+    {
+        while (count > 0) {
+            const long n = std::min(count, kLineWidth - column_);
+            const std::size_t at = text_.size();
+            text_.resize(at + static_cast<std::size_t>(n));
+            fill(&text_[at], n);
+            count -= n;
+            column_ += n;
+            if (column_ == kLineWidth) {
+                text_ += '\n';
+                column_ = 0;
+            }
+            if (text_.size() >= kFlushSize) writeOut(text_);
+        }
+    }
+
+    std::string& text_;
+    long column_ = 0;
+};
+
+// Letters of the segments of `cds` (all inside the genome), with the line
+// feeds after every 60th letter.
+long letterCount(const CDS& cds)
+{
+    long count = 0;
+    for (int s = 0; s < cds.nbCds; ++s) {
+        const POSITION& segment = cds.pos[static_cast<std::size_t>(s)];
+        if (segment.begin <= segment.end) count += long{segment.end} - segment.begin + 1;
+    }
+    return count + count / kLineWidth;
 }
 
 }  // namespace
@@ -62,20 +134,18 @@ int printCds(const GENOME& genome, const CDS& cds)
     }
 
     std::string text;
-    common::SixtyLetterLines lines(text);
-    const auto put = [&](long long p, bool direct) {
-        lines.put(letterAt(genome, p, direct));
-        if (text.size() >= kFlushSize) writeOut(text);
-    };
+    text.reserve(std::min(static_cast<std::size_t>(letterCount(cds)), kFlushSize) + kLineWidth + 2);
+    RecordLetters letters(text);
+    const char* sequence = genome.sequence.data();
     if (cds.strand > 0) {
         for (int s = 0; s < cds.nbCds; ++s) {
             const POSITION& segment = cds.pos[static_cast<std::size_t>(s)];
-            for (long long p = segment.begin; p <= segment.end; ++p) put(p, true);
+            letters.putDirect(sequence, segment.begin - 1L, long{segment.end} - segment.begin + 1);
         }
     } else {
         for (int s = cds.nbCds - 1; s >= 0; --s) {
             const POSITION& segment = cds.pos[static_cast<std::size_t>(s)];
-            for (long long p = segment.end; p >= segment.begin; --p) put(p, false);
+            letters.putReverse(sequence, segment.end - 1L, long{segment.end} - segment.begin + 1);
         }
     }
     // The record always ends with a line feed of its own, even after a full

@@ -8,6 +8,8 @@
 #include "memoryAllocation.h"
 #include "output.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -69,6 +71,10 @@ void reportOutside(long lineNumber, const dexolin::CDS& cds, const dexolin::GENO
 int main(int argc, char** argv)
 {
     if (argc < 2) dexolin::helpMessage();
+    // The records go out in large writes; a terminal still gets each line.
+    static char outputBuffer[1 << 16];
+    std::setvbuf(stdout, outputBuffer, isatty(fileno(stdout)) != 0 ? _IOLBF : _IOFBF,
+                 sizeof outputBuffer);
 
     const auto cds = orFail("\n erreur de reallocation memoire de la structure cds \n",
                             [] { return std::make_unique<dexolin::CDS>(); });

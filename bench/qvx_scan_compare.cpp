@@ -1,6 +1,6 @@
 // qvx's two matchers on one search: the plain window scan (EncodeSequence
-// then SearchPattern) and the bit-parallel matcher qvx uses
-// (SearchPatternBits), every pattern of a pattern file over every record of
+// then SearchPattern, pattern by pattern) and the bit-parallel matcher qvx
+// uses (SearchPatterns, all patterns in one pass), every pattern of a pattern file over every record of
 // a FASTA file. Prints the time each spends searching (reading excluded) and
 // whether their hits are identical; status 1 when they are not.
 //   qvx_scan_compare <dna|prot|plain> <pattern file> <fasta file>
@@ -12,8 +12,8 @@
 
 #include "fasta.h"
 #include "qvxAlphabet.h"
-#include "qvxBitMatcher.h"
 #include "qvxMatcher.h"
+#include "qvxPackedMatcher.h"
 #include "qvxPattern.h"
 
 namespace {
@@ -47,11 +47,10 @@ std::vector<Pattern*> readPatterns(std::FILE* stream, int kind)
 
 // Both searches of one record; the hits of each compared.
 void compareOnRecord(const FastaSequence& record, const std::vector<Pattern*>& patterns,
-                     const std::vector<BitMatcher>& matchers, int kind, Totals& totals)
+                     const PackedMatcher& matcher, int kind, Totals& totals)
 {
     const std::size_t length = static_cast<std::size_t>(record.length);
     HitMap plainHits(length + 1, 0);
-    HitMap bitHits(length + 1, 0);
     Clock::time_point start = Clock::now();
     std::vector<LetterMask> codes;
     EncodeSequence(record.seq, record.length, codes, kind);
@@ -60,11 +59,12 @@ void compareOnRecord(const FastaSequence& record, const std::vector<Pattern*>& p
     }
     totals.plainSeconds += secondsSince(start);
     start = Clock::now();
-    for (std::size_t p = 0; p < matchers.size(); ++p) {
-        totals.hits += SearchPatternBits(matchers[p], record.seq, record.length, bitHits,
-                                         std::uint32_t{1} << p);
-    }
+    HitList packedHits;
+    SearchPatterns(matcher, record.seq, record.length, packedHits);
     totals.bitSeconds += secondsSince(start);
+    totals.hits += static_cast<long>(packedHits.size());
+    HitMap bitHits(length + 1, 0);
+    for (const Hit& hit : packedHits) bitHits[hit.start] |= std::uint32_t{1} << hit.pattern;
     for (std::size_t k = 0; k < length; ++k) totals.differences += plainHits[k] != bitHits[k];
 }
 
@@ -96,20 +96,19 @@ int main(int argc, char** argv)
         std::fputs("qvx_scan_compare: 1 to 32 valid patterns are needed\n", stderr);
         return 1;
     }
-    std::vector<BitMatcher> matchers;
-    for (const Pattern* pattern : patterns) matchers.push_back(NewBitMatcher(*pattern, kind));
+    const PackedMatcher matcher = NewPackedMatcher(patterns, kind);
 
     SetFastaTexts(kFastaTextsQvx);
     FastaSequence* record = NewFastaSequence();
     Totals totals;
     long records = 0;
     while (record != nullptr && ReadFastaSequence(fastaFile, record) && record->ok) {
-        compareOnRecord(*record, patterns, matchers, kind, totals);
+        compareOnRecord(*record, patterns, matcher, kind, totals);
         ++records;
     }
     std::printf("%ld records, %zu patterns, %ld hits\n", records, patterns.size(), totals.hits);
     std::printf("plain window scan: %.3f s\n", totals.plainSeconds);
-    std::printf("bit-parallel:      %.3f s\n", totals.bitSeconds);
+    std::printf("bit-parallel, all patterns at once: %.3f s\n", totals.bitSeconds);
     std::printf("%s\n", totals.differences == 0 ? "hits identical" : "HITS DIFFER");
     FreeFastaSequence(record);
     for (Pattern* pattern : patterns) FreePattern(pattern);

@@ -28,12 +28,47 @@ long readFirstRecordAfterFirstLine(std::FILE* file, std::string* letters);
 // Reads `file` by the all-records rule into `letters` (replaced).
 void readAllRecordsWithoutHeadersOrBlanks(std::FILE* file, std::string& letters);
 
+// Reads a genome FASTA text block by block, by one of the two rules. Runs of
+// ordinary letters are found a word at a time and appended in one copy; only the
+// characters that need a decision (line ends, '>', and the blanks that the
+// all-records rule drops) are looked at one by one. The state (inside a
+// skipped line, a CR waiting for the next character to tell whether it ends
+// a line) carries over from one block to the next, wherever the blocks end.
+class GenomeTextReader {
+public:
+    // allRecords: the all-records rule, else the first-record rule. The
+    // letters are appended to `*letters` (unless it is null: counted only).
+    GenomeTextReader(bool allRecords, std::string* letters);
+    // Takes the next block [at, end); false once the first-record rule met
+    // its '>' (the reading is over: finish is not needed).
+    bool feed(const char* at, const char* end);
+    // After the last block: a CR at the very end is a letter.
+    void finish();
+    // Letters taken so far.
+    long count() const { return count_; }
+
+private:
+    // The first special byte of [at, end), or end; 8 bytes at a time where
+    // no byte of them can be special.
+    const char* plainRunEnd(const char* at, const char* end) const;
+    bool decide(char c);
+    void put(const char* run, std::size_t length);
+
+    const bool allRecords_;
+    std::string* const letters_;
+    std::array<bool, 256> special_{};
+    bool skipLine_;  // in the first line (first-record rule) or a header line
+    bool pendingReturn_ = false;
+    long count_ = 0;
+};
+
 // A table of the 256 byte values: each letter of `from` maps to the letter
 // at the same place in `to`, any other byte to N.
 std::array<char, 256> letterMap(const char* from, const char* to);
 
 // Complement of a nucleotide letter of either case (upper case), N for any
-// other character.
+// other character: complementTable()[byte], or complementBase.
+const std::array<char, 256>& complementTable();
 char complementBase(char base);
 
 // Appends letters to a text, a line feed after every 60th.

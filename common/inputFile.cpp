@@ -16,6 +16,13 @@ bool isDirectory(const char* path)
     return stat(path, &info) == 0 && S_ISDIR(info.st_mode);
 }
 
+long regularFileSize(std::FILE* stream)
+{
+    struct stat info {};
+    if (fstat(fileno(stream), &info) != 0 || !S_ISREG(info.st_mode)) return -1;
+    return static_cast<long>(info.st_size);
+}
+
 std::FILE* openInputFile(const char* path)
 {
     std::FILE* stream = std::fopen(path, "r");

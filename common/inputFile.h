@@ -11,6 +11,10 @@ namespace common {
 bool isDirectory(std::FILE* stream);
 bool isDirectory(const char* path);
 
+// Size in bytes of the regular file open as `stream`, -1 for anything else
+// (a pipe, a terminal): a hint to reserve room before reading it whole.
+long regularFileSize(std::FILE* stream);
+
 // `path` opened for reading, or nullptr when it cannot be opened or is a
 // directory.
 std::FILE* openInputFile(const char* path);

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "pelcorScan.h"
-
 int curve_index(int frame)
 {
     if (frame >= 1 && frame <= 3) return frame - 1;
@@ -15,43 +13,8 @@ float curve_value(const CurveByFrame& curveByFrame, int frame, long position)
 {
     int index = curve_index(frame);
     if (index < 0 || position < 0 || position > curveByFrame.genomeSize) return 0.0f;
-    return curveByFrame.frames[index][static_cast<std::size_t>(position)];
-}
-
-namespace {
-
-void sStoreRow(CurveByFrame& curve, long position, const float values[6])
-{
-    long low = std::max(position - (CURVE_BLOCK - 1), 0L);
-    long high = std::min(position, curve.genomeSize);
-    if (position == CURVE_FIRST_ROW) low = 0;
-    for (int f = 0; f < 6; ++f) {
-        for (long p = low; p <= high; ++p) curve.frames[f][static_cast<std::size_t>(p)] = values[f];
-    }
-}
-
-}  // namespace
-
-long load_curve(const std::string& text, long genomeSize, CurveByFrame& curveByFrame)
-{
-    curveByFrame.genomeSize = genomeSize;
-    for (auto& values : curveByFrame.frames) {
-        values.assign(static_cast<std::size_t>(genomeSize + 1), 0.0f);
-    }
-    TextScanner sc = make_scanner(text);
-    for (long row = 1;; ++row) {
-        long position = 0;
-        ScanNumber read = scan_long(sc, position);
-        if (read == SCAN_NONE) return 0;
-        if (read == SCAN_OUT_OF_RANGE) return row;
-        float values[6];
-        for (float& value : values) {
-            if (!scan_float(sc, value)) return row;
-        }
-        float ignored = 0.0f;
-        if (scan_float(sc, ignored)) skip_space(sc);
-        sStoreRow(curveByFrame, position, values);
-    }
+    const std::uint32_t row = curveByFrame.rowAt[static_cast<std::size_t>(position)];
+    return curveByFrame.rows[row][static_cast<std::size_t>(index)];
 }
 
 namespace {
@@ -82,7 +45,8 @@ CurveWalk walk_curve(const CurveByFrame& curveByFrame, int frame, long first, lo
         sZeroStretch(walk, low, high, descending, useTrigger, trigger, triggerLimit);
         return walk;
     }
-    const std::vector<float>& values = curveByFrame.frames[index];
+    const CurveByFrame::Values* rows = curveByFrame.rows.data();
+    const std::uint32_t* rowAt = curveByFrame.rowAt.data();
     const long size = curveByFrame.genomeSize;
     const long inLow = std::max(low, 0L);
     const long inHigh = std::min(high, size);
@@ -98,7 +62,7 @@ CurveWalk walk_curve(const CurveByFrame& curveByFrame, int frame, long first, lo
         const long count = inHigh - inLow + 1;
         for (long k = 0; k < count; ++k) {
             const long p = descending ? inHigh - k : inLow + k;
-            const float v = values[static_cast<std::size_t>(p)];
+            const float v = rows[rowAt[p]][static_cast<std::size_t>(index)];
             sum += v;
             if (useTrigger && !walk.triggered && v >= trigger &&
                 (descending ? p <= triggerLimit : p >= triggerLimit)) {

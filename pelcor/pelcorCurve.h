@@ -2,14 +2,21 @@
 #ifndef PELCOR_CURVE_H
 #define PELCOR_CURVE_H
 
-#include <string>
+#include <array>
+#include <cstdint>
 #include <vector>
 
-// Six arrays of genomeSize + 1 values, indexed by genome position, for the
-// frames +1, +2, +3, -1, -2, -3. Positions no curve row covers hold 0.
+// The curve over the genome positions 0..genomeSize, six values a position
+// for the frames +1, +2, +3, -1, -2, -3. A row of the curve file holds the
+// values of 12 positions, so the rows are kept once and each position names
+// its row: 4 bytes a position instead of 24 for six arrays of values.
+// Positions no curve row covers name row 0, whose values are all 0. (A 2^32nd
+// row cannot be reached: the rows before it would take 96 GB.)
 struct CurveByFrame {
-    long genomeSize;
-    std::vector<float> frames[6];
+    using Values = std::array<float, 6>;
+    long genomeSize = 0;
+    std::vector<Values> rows;          // rows[0]: all 0
+    std::vector<std::uint32_t> rowAt;  // genomeSize + 1 places
 };
 
 constexpr int CURVE_BLOCK = 12;       // a row fills its position and the 11 before it
@@ -20,14 +27,8 @@ int curve_index(int frame);
 
 // Value of the curve of `frame` at `position`; 0 outside 0..genomeSize and
 // for a frame that has no curve. Kept for callers of the library and the
-// tests; the tools read the curve arrays directly.
+// tests; the tools read the rows directly.
 float curve_value(const CurveByFrame& curveByFrame, int frame, long position);
-
-// Reads the curve rows "%ld\t%f\t%f\t%f\t%f\t%f\t%f\t%f\n" (position, six
-// frame values, one ignored value) until a row yields no field at all.
-// Returns 0, or the number (from 1) of the first row whose position or
-// frame values are missing or unreadable; nothing is stored from that row.
-long load_curve(const std::string& text, long genomeSize, CurveByFrame& curveByFrame);
 
 // Walk over the positions of one frame in reading order, from `first` to
 // `last` (ascending, or descending when `descending`), summing the values in

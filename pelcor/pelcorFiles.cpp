@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 
@@ -13,10 +14,20 @@ bool read_file(const std::string& path, std::string& content)
 {
     std::FILE* file = common::openInputFile(path.c_str());
     if (file == nullptr) return false;
+    // Read straight into the text, sized from the file when it has a size,
+    // so that a large file is copied once.
+    constexpr std::size_t kBlock = 1 << 16;
+    const long size = common::regularFileSize(file);
     content.clear();
-    char block[65536];
-    std::size_t got = 0;
-    while ((got = std::fread(block, 1, sizeof block, file)) > 0) content.append(block, got);
+    content.reserve(size > 0 ? static_cast<std::size_t>(size) + 1 : kBlock);
+    for (;;) {
+        const std::size_t at = content.size();
+        const std::size_t room = std::max(content.capacity() - at, kBlock);
+        content.resize(at + room);
+        const std::size_t got = std::fread(&content[at], 1, room, file);
+        content.resize(at + got);
+        if (got < room) break;
+    }
     bool ok = std::ferror(file) == 0;
     std::fclose(file);
     return ok;

@@ -1,5 +1,7 @@
 #include "pelcorFormats.h"
 
+#include <charconv>
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
 
@@ -32,6 +34,51 @@ void sAppendFormat(std::string& out, const char* format, ...)
     va_end(again);
 }
 
+void sAppendInteger(std::string& out, long value)
+{
+    char digits[24];
+    const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, value);
+    out.append(digits, end.ptr);
+}
+
+// "%f" of a float, as printf writes it: six decimals, rounded to the nearest
+// and ties to even. A float times 10^6 is exact in a double (24 bits of
+// mantissa times 15625 fit in 53), so one rounding to an integer gives the
+// six decimals; values beyond 10^12, infinities and NaN go to printf.
+void sAppendFixedSix(std::string& out, float value)
+{
+    const double magnitude = std::fabs(static_cast<double>(value));
+    if (!(magnitude < 1e12)) {
+        sAppendFormat(out, "%f", static_cast<double>(value));
+        return;
+    }
+    const auto units = static_cast<long>(std::nearbyint(magnitude * 1e6));
+    if (std::signbit(value)) out += '-';
+    sAppendInteger(out, units / 1000000);
+    char decimals[8];
+    long rest = units % 1000000;
+    for (int k = 6; k >= 1; --k, rest /= 10) decimals[k] = static_cast<char>('0' + rest % 10);
+    decimals[0] = '.';
+    out.append(decimals, 7);
+}
+
+// " %ld %ld %ld %f %f %d\n", the end of the stat and readjusted rows.
+void sAppendRowFields(std::string& out, long begin, long alternateStart, long end, float firstMean,
+                      float secondMean, int frame)
+{
+    for (long field : {begin, alternateStart, end}) {
+        out += ' ';
+        sAppendInteger(out, field);
+    }
+    for (float mean : {firstMean, secondMean}) {
+        out += ' ';
+        sAppendFixedSix(out, mean);
+    }
+    out += ' ';
+    sAppendInteger(out, frame);
+    out += '\n';
+}
+
 }  // namespace
 
 void append_seq_line(std::string& out, long begin, long end, int frame)
@@ -43,15 +90,14 @@ void append_stat_row(std::string& out, const std::string& label, long begin, lon
                      long end, float firstMean, float secondMean, int frame)
 {
     out += label;
-    sAppendFormat(out, " %ld %ld %ld %f %f %d\n", begin, alternateStart, end,
-                  static_cast<double>(firstMean), static_cast<double>(secondMean), frame);
+    sAppendRowFields(out, begin, alternateStart, end, firstMean, secondMean, frame);
 }
 
 void append_restat_row(std::string& out, long begin, long alternateStart, long end, float firstMean,
                        float secondMean, int frame)
 {
-    sAppendFormat(out, ">seq %ld %ld %ld %f %f %d\n", begin, alternateStart, end,
-                  static_cast<double>(firstMean), static_cast<double>(secondMean), frame);
+    out += ">seq";
+    sAppendRowFields(out, begin, alternateStart, end, firstMean, secondMean, frame);
 }
 
 void append_filtered_header(std::string& out, const std::string& prefix, long number,

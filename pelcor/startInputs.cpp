@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "curveReader.h"
+#include "inputFile.h"
 #include "pelcorFiles.h"
 
 namespace {
@@ -13,6 +15,26 @@ void report_start_list(const std::string& path, long result)
         std::fprintf(stderr, "Can't read start list \"%s\"\n", path.c_str());
     else
         report_bad_record(path, result);
+}
+
+// Loads the curve file; false after a message when it cannot be read or
+// holds a bad row.
+bool load_curve_input(const std::string& path, long genomeSize, CurveByFrame& curve)
+{
+    std::FILE* file = common::openInputFile(path.c_str());
+    long bad = 0;
+    bool read = false;
+    if (file != nullptr) {
+        bad = load_curve_file(file, genomeSize, curve);
+        read = std::ferror(file) == 0;
+        std::fclose(file);
+    }
+    if (!read) {
+        std::fprintf(stderr, "Can't find curve file \"%s\"\n", path.c_str());
+        return false;
+    }
+    if (bad != 0) report_bad_record(path, bad);
+    return bad == 0;
 }
 
 }  // namespace
@@ -30,20 +52,13 @@ bool load_start_inputs(const std::string& curvePath, const std::string& precdsPa
         std::fprintf(stderr, "Can't find cds file \"%s\"\n", precdsPath.c_str());
         return false;
     }
-    std::string curveText;
-    if (!read_file(curvePath, curveText)) {
-        std::fprintf(stderr, "Can't find curve file \"%s\"\n", curvePath.c_str());
-        return false;
-    }
-    if (long bad = load_curve(curveText, inputs.genomeSize, inputs.curveByFrame)) {
-        report_bad_record(curvePath, bad);
-        return false;
-    }
-    if (long bad = load_start_table(directPath, false, inputs.genomeSize, inputs.directStarts)) {
+    if (!load_curve_input(curvePath, inputs.genomeSize, inputs.curveByFrame)) return false;
+    long bad = 0;
+    if ((bad = load_start_table(directPath, false, inputs.genomeSize, inputs.directStarts)) != 0) {
         report_start_list(directPath, bad);
         return false;
     }
-    if (long bad = load_start_table(reversePath, true, inputs.genomeSize, inputs.reverseStarts)) {
+    if ((bad = load_start_table(reversePath, true, inputs.genomeSize, inputs.reverseStarts)) != 0) {
         report_start_list(reversePath, bad);
         return false;
     }

@@ -26,36 +26,8 @@ Word sOverflowBits(const BitMatcher& matcher)
     return overflow;
 }
 
-int sSearchOneWord(const BitMatcher& matcher, const unsigned char* residues, int length,
-                   HitMap& hits, std::uint32_t bit)
-{
-    const int n = matcher.size;
-    const int lastShift = (n - 1) * matcher.fieldBits;
-    const Word overflowBits = sOverflowBits(matcher);
-    const Word lastOverflow = Word{1} << (lastShift + matcher.countBits);
-    const Word countMask = sLowBits(matcher.countBits);
-    const Word limit = static_cast<Word>(matcher.maxMismatch);
-    const Word* table = matcher.mismatch.data();
-    const int shift = matcher.fieldBits;
-
-    Word counts = 0;
-    Word overflow = 0;
-    int found = 0;
-    for (int i = 0; i < length; ++i) {
-        counts = (counts << shift) + table[residues[i]];
-        overflow = (overflow << shift) | (counts & overflowBits);
-        counts &= ~overflowBits;
-        if (i + 1 >= n && (overflow & lastOverflow) == 0 &&
-            ((counts >> lastShift) & countMask) <= limit) {
-            hits[i + 1 - n] |= bit;
-            ++found;
-        }
-    }
-    return found;
-}
-
-int sSearchWords(const BitMatcher& matcher, const unsigned char* residues, int length, HitMap& hits,
-                 std::uint32_t bit)
+int sSearchWords(const BitMatcher& matcher, const unsigned char* residues, int length,
+                 HitList& hits, int pattern)
 {
     const int n = matcher.size;
     const int words = matcher.words;
@@ -87,7 +59,7 @@ int sSearchWords(const BitMatcher& matcher, const unsigned char* residues, int l
         }
         if (i + 1 >= n && (overflow[lastWord] & lastOverflow) == 0 &&
             ((counts[lastWord] >> lastShift) & countMask) <= limit) {
-            hits[i + 1 - n] |= bit;
+            hits.push_back(Hit{i + 1 - n, pattern});
             ++found;
         }
     }
@@ -124,11 +96,10 @@ BitMatcher NewBitMatcher(const Pattern& pattern, int kind)
     return matcher;
 }
 
-int SearchPatternBits(const BitMatcher& matcher, const char* residues, int length, HitMap& hits,
-                      std::uint32_t bit)
+int SearchPatternBits(const BitMatcher& matcher, const char* residues, int length, HitList& hits,
+                      int pattern)
 {
     if (matcher.size <= 0 || length < matcher.size) return 0;
     const unsigned char* bytes = reinterpret_cast<const unsigned char*>(residues);
-    if (matcher.words == 1) return sSearchOneWord(matcher, bytes, length, hits, bit);
-    return sSearchWords(matcher, bytes, length, hits, bit);
+    return sSearchWords(matcher, bytes, length, hits, pattern);
 }

@@ -9,16 +9,24 @@
 // adds its precomputed mismatch word: 1 per disagreeing position, or the
 // overflow bit itself at a strict position. Overflow bits are moved into a
 // sticky word, so a window is rejected once it exceeds the allowed count or
-// misses a strict position. Patterns wider than one machine word span
-// several words.
+// misses a strict position. A pattern wider than one machine word spans
+// several words; qvx searches such patterns with it, and packs the others
+// side by side (qvxPackedMatcher.h).
 #ifndef QVX_BIT_MATCHER_H
 #define QVX_BIT_MATCHER_H
 
 #include <cstdint>
 #include <vector>
 
-#include "qvxMatcher.h"
 #include "qvxPattern.h"
+
+// One occurrence: its 0-based start and the pattern's number (0-based).
+struct Hit {
+    int start;
+    int pattern;
+};
+
+using HitList = std::vector<Hit>;
 
 struct BitMatcher {
     int size;         // pattern positions
@@ -33,10 +41,9 @@ struct BitMatcher {
 // Tables of a compiled pattern for the alphabet kind.
 BitMatcher NewBitMatcher(const Pattern& pattern, int kind);
 
-// Marks bit in hits at every occurrence start among the first `length`
-// residues (hits holds at least `length` entries). Returns the number of
-// occurrences.
-int SearchPatternBits(const BitMatcher& matcher, const char* residues, int length, HitMap& hits,
-                      std::uint32_t bit);
+// Appends {start, pattern} to hits for every occurrence among the first
+// `length` residues, in start order. Returns the number of occurrences.
+int SearchPatternBits(const BitMatcher& matcher, const char* residues, int length, HitList& hits,
+                      int pattern);
 
 #endif

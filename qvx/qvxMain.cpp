@@ -1,6 +1,6 @@
 // qvx: searches the sequences of a FASTA file for up to 30 patterns with
 // mismatches, and reports the hits of the sequences carrying enough of them.
-#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -14,8 +14,7 @@
 #include "inputFile.h"
 #include "output.h"
 #include "qvxAlphabet.h"
-#include "qvxBitMatcher.h"
-#include "qvxMatcher.h"
+#include "qvxPackedMatcher.h"
 #include "qvxPattern.h"
 #include "qvxReport.h"
 #include "qvxSequence.h"
@@ -159,66 +158,66 @@ void sUpperCase(FastaSequence& record)
     }
 }
 
-int sRun(int argc, char* argv[])
-{
-    SetFastaTexts(kFastaTextsQvx);
-    RunSettings settings = sReadOptions(argc, argv);
-    std::FILE* patternStream = sOpenInput(settings.patternFile, kStatusPatternFile);
-    std::FILE* dataStream = sOpenInput(settings.dataFile, kStatusDataFile);
-
-    std::vector<Pattern*> patterns = sReadPatterns(patternStream, settings.kind);
-    std::fclose(patternStream);
-    const int count = static_cast<int>(patterns.size());
-    std::printf("%ld patterns read\n", static_cast<long>(count));
-    if (!settings.quorumGiven) settings.quorum = count;
-
-    std::vector<BitMatcher> matchers;
-    for (const Pattern* pattern : patterns)
-        matchers.push_back(NewBitMatcher(*pattern, settings.kind));
-    std::vector<PatternTotals> totals(patterns.size(), PatternTotals{0, 0});
+// Totals of a run, kept over all the records.
+struct RunState {
+    std::vector<PatternTotals> totals;
     ScanCounters counters{0, 0, 0, 0};
     CooccurrenceMatrix cooccurrences{};
     int spinner = 0;
+};
 
-    const CpuTime reference = CurrentCpuTime();
-    SequenceHolder* holder = NewSequenceHolder();
-    if (holder == nullptr) FatalError("not enough memory", kStatusMemory);
-
-    while (NextSequence(dataStream, holder)) {
-        FastaSequence& record = *holder->record;
-        ++counters.read;
-        ++counters.scanned;
-        counters.residues += record.length;
-        if (settings.upper) sUpperCase(record);
-        if (settings.test) sTestSequence(record);
-
-        HitMap& hits = holder->hits;
-        std::fill(hits.begin(), hits.begin() + record.length, 0);
-        long found = 0;
-        std::uint32_t set = 0;
-        for (int p = 0; p < count; ++p) {
-            const std::uint32_t bit = std::uint32_t{1} << p;
-            const int n = SearchPatternBits(matchers[p], record.seq, record.length, hits, bit);
-            if (n > 0) {
-                totals[p].hits += n;
-                ++totals[p].sequences;
-                found += settings.multiple ? n : 1;
-                set |= bit;
-            }
-        }
-
-        if (found >= settings.quorum) {
-            if (settings.cooccurrences) sUpdateCooccurrences(cooccurrences, count, set);
-            if (settings.output != nullptr) WriteSequence(settings.output, holder);
-            if (settings.print) PrintSequenceHits(record, hits, patterns, settings.kind);
-            ++counters.printed;
-        }
-        if (settings.verbose && counters.scanned % 1000 == 0)
-            AdvanceSpinner(spinner, counters.scanned);
+// Adds a record's occurrences to the pattern totals. Returns what counts
+// towards the quorum (patterns found, or with -m occurrences) and sets the
+// bits of the patterns found.
+long sCountHits(const HitList& hits, const RunSettings& settings, RunState& state,
+                std::uint32_t& set)
+{
+    std::array<long, kMaxPatterns> perPattern{};
+    for (const Hit& hit : hits) ++perPattern[hit.pattern];
+    long found = 0;
+    set = 0;
+    for (std::size_t p = 0; p < state.totals.size(); ++p) {
+        const long n = perPattern[p];
+        if (n == 0) continue;
+        state.totals[p].hits += n;
+        ++state.totals[p].sequences;
+        found += settings.multiple ? n : 1;
+        set |= std::uint32_t{1} << p;
     }
+    return found;
+}
 
-    PrintSummary(reference, counters, patterns, totals);
-    if (settings.cooccurrences) PrintCooccurrences(cooccurrences, count);
+void sScanRecord(const RunSettings& settings, const std::vector<Pattern*>& patterns,
+                 const PackedMatcher& matcher, SequenceHolder& holder, RunState& state)
+{
+    FastaSequence& record = *holder.record;
+    ++state.counters.read;
+    ++state.counters.scanned;
+    state.counters.residues += record.length;
+    if (settings.upper) sUpperCase(record);
+    if (settings.test) sTestSequence(record);
+
+    SearchPatterns(matcher, record.seq, record.length, holder.hits);
+    std::uint32_t set = 0;
+    const long found = sCountHits(holder.hits, settings, state, set);
+    if (found >= settings.quorum) {
+        const int count = static_cast<int>(patterns.size());
+        if (settings.cooccurrences) sUpdateCooccurrences(state.cooccurrences, count, set);
+        if (settings.output != nullptr) WriteSequence(settings.output, &holder);
+        if (settings.print) PrintSequenceHits(record, holder.hits, patterns, settings.kind);
+        ++state.counters.printed;
+    }
+    if (settings.verbose && state.counters.scanned % 1000 == 0)
+        AdvanceSpinner(state.spinner, state.counters.scanned);
+}
+
+// Summary and co-occurrences; fails when the results could not all be written.
+void sFinish(const RunSettings& settings, const std::vector<Pattern*>& patterns,
+             const CpuTime& reference, const RunState& state)
+{
+    PrintSummary(reference, state.counters, patterns, state.totals);
+    if (settings.cooccurrences)
+        PrintCooccurrences(state.cooccurrences, static_cast<int>(patterns.size()));
     // Writes that failed (a full disk) must not pass for a complete run.
     if (settings.output != nullptr) {
         if (!common::fileWrittenAndClosed(settings.output)) {
@@ -228,6 +227,30 @@ int sRun(int argc, char* argv[])
     if (!common::standardOutputWritten()) {
         FatalError("cannot write file: standard output", kStatusOutputFile);
     }
+}
+
+int sRun(int argc, char* argv[])
+{
+    SetFastaTexts(kFastaTextsQvx);
+    RunSettings settings = sReadOptions(argc, argv);
+    std::FILE* patternStream = sOpenInput(settings.patternFile, kStatusPatternFile);
+    std::FILE* dataStream = sOpenInput(settings.dataFile, kStatusDataFile);
+
+    std::vector<Pattern*> patterns = sReadPatterns(patternStream, settings.kind);
+    std::fclose(patternStream);
+    std::printf("%ld patterns read\n", static_cast<long>(patterns.size()));
+    if (!settings.quorumGiven) settings.quorum = static_cast<long>(patterns.size());
+
+    const PackedMatcher matcher = NewPackedMatcher(patterns, settings.kind);
+    RunState state;
+    state.totals.assign(patterns.size(), PatternTotals{0, 0});
+
+    const CpuTime reference = CurrentCpuTime();
+    SequenceHolder* holder = NewSequenceHolder(dataStream);
+    if (holder == nullptr) FatalError("not enough memory", kStatusMemory);
+    while (NextSequence(holder)) sScanRecord(settings, patterns, matcher, *holder, state);
+
+    sFinish(settings, patterns, reference, state);
     std::fclose(dataStream);
     FreeSequenceHolder(holder);
     for (Pattern* pattern : patterns) FreePattern(pattern);

@@ -38,7 +38,8 @@ int MarkHit(Pattern& pattern, SearchContext& context);
 
 // ScanPattern with MarkHit: marks every occurrence start in hits. The plain
 // window scan: the reference of the bit matcher's tests and of the
-// benchmark's plain-scan figure; qvx searches with SearchPatternBits.
+// benchmark's plain-scan figure; qvx searches with SearchPatterns
+// (qvxPackedMatcher.h).
 int SearchPattern(const std::vector<LetterMask>& codes, Pattern& pattern, HitMap& hits,
                   std::uint32_t bit);
 

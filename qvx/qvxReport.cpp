@@ -1,8 +1,11 @@
 #include "qvxReport.h"
 
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <sys/resource.h>
+
+#include "qvxMatcher.h"
 
 namespace {
 
@@ -15,6 +18,22 @@ void sMessage(const char* kind, const std::string& text)
 }
 
 const char* const kSeparator = "------------------------------------------\n";
+
+// Report text gathered before it is written in one piece.
+constexpr std::size_t kFlushBytes = std::size_t{1} << 16;
+
+void sAppendNumber(std::string& out, long value)
+{
+    char digits[24];
+    const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, value);
+    out.append(digits, end.ptr);
+}
+
+void sFlush(std::string& out)
+{
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    out.clear();
+}
 
 }  // namespace
 
@@ -112,26 +131,37 @@ CpuTime CurrentCpuTime()
     return CpuTime{seconds(usage.ru_utime), seconds(usage.ru_stime)};
 }
 
-void PrintSequenceHits(const FastaSequence& record, const HitMap& hits,
+void PrintSequenceHits(const FastaSequence& record, const HitList& hits,
                        const std::vector<Pattern*>& patterns, int kind)
 {
-    std::printf("sequence: %s (%d aa)\n", record.name, record.length);
+    static std::string out;  // reused: one allocation for the whole run
+    out = "sequence: ";
+    out += record.name;
+    out += " (";
+    sAppendNumber(out, record.length);
+    out += " aa)\n";
     long previous = 0;
-    std::string fragment;
-    for (int start = 0; start < record.length; ++start) {
-        const std::uint32_t entry = hits[start];
-        if (entry == 0) continue;
-        for (std::size_t p = 0; p < patterns.size(); ++p) {
-            if ((entry & (std::uint32_t{1} << p)) == 0) continue;
-            const Pattern& pattern = *patterns[p];
-            fragment.assign(record.seq + start, static_cast<std::size_t>(pattern.size));
-            const long mismatches = MarkMismatches(fragment, pattern, kind);
-            const long position = start + 1L;
-            std::printf("[%ld]\t%ld\t%ld\t%ld\t%s\n", static_cast<long>(p + 1), position,
-                        mismatches, previous == 0 ? 0L : position - previous, fragment.c_str());
-            previous = position;
-        }
+    static std::string fragment;
+    for (const Hit& hit : hits) {
+        const Pattern& pattern = *patterns[hit.pattern];
+        fragment.assign(record.seq + hit.start, static_cast<std::size_t>(pattern.size));
+        const long mismatches = MarkMismatches(fragment, pattern, kind);
+        const long position = hit.start + 1L;
+        out += '[';
+        sAppendNumber(out, hit.pattern + 1L);
+        out += "]\t";
+        sAppendNumber(out, position);
+        out += '\t';
+        sAppendNumber(out, mismatches);
+        out += '\t';
+        sAppendNumber(out, previous == 0 ? 0L : position - previous);
+        out += '\t';
+        out += fragment;
+        out += '\n';
+        previous = position;
+        if (out.size() >= kFlushBytes) sFlush(out);
     }
+    sFlush(out);
 }
 
 void PrintSummary(const CpuTime& reference, const ScanCounters& counters,

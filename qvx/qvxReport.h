@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "fasta.h"
-#include "qvxMatcher.h"
+#include "qvxBitMatcher.h"
 #include "qvxPattern.h"
 
 constexpr int kMaxPatterns = 30;
@@ -54,9 +54,9 @@ void WarningMessage(const std::string& text);
 
 CpuTime CurrentCpuTime();
 
-// Heading and hit lines of a selected sequence: hits in start order, and
-// for one start in pattern order.
-void PrintSequenceHits(const FastaSequence& record, const HitMap& hits,
+// Heading and hit lines of a selected sequence (hits ordered by start, then
+// pattern).
+void PrintSequenceHits(const FastaSequence& record, const HitList& hits,
                        const std::vector<Pattern*>& patterns, int kind);
 
 // CPU time since reference, scan counters and per-pattern totals.

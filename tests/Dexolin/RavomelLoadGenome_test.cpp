@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <random>
 #include <string>
@@ -104,5 +105,82 @@ TEST(InsideGenome, EverySegmentWithinOneToLength)
         cds.nbCds = static_cast<int>(c.segments.size());
         EXPECT_EQ(dexolin::insideGenome(genome, cds), c.inside)
             << c.segments.front().begin << ".." << c.segments.back().end;
+    }
+}
+
+namespace {
+
+// The record of `cds` written one letter at a time: direct letters upper
+// case, reverse ones complemented, N for any other byte, a line feed after
+// every 60th letter and one more at the end.
+std::string letterByLetterRecord(const dexolin::GENOME& genome, const dexolin::CDS& cds)
+{
+    const auto direct = [](char c) {
+        switch (c) {
+        case 'A':
+        case 'a': return 'A';
+        case 'C':
+        case 'c': return 'C';
+        case 'G':
+        case 'g': return 'G';
+        case 'T':
+        case 't': return 'T';
+        default: return 'N';
+        }
+    };
+    const auto complement = [&](char c) {
+        const char d = direct(c);
+        return d == 'A' ? 'T' : d == 'T' ? 'A' : d == 'C' ? 'G' : d == 'G' ? 'C' : 'N';
+    };
+    std::string record = ">" + cds.label + "\n";
+    long count = 0;
+    const auto put = [&](char letter) {
+        record += letter;
+        if (++count % 60 == 0) record += '\n';
+    };
+    if (cds.strand > 0) {
+        for (const dexolin::POSITION& s : cds.pos) {
+            for (long p = s.begin; p <= s.end; ++p) put(direct(genome.sequence[p - 1]));
+        }
+    } else {
+        for (auto s = cds.pos.rbegin(); s != cds.pos.rend(); ++s) {
+            for (long p = s->end; p >= s->begin; --p) put(complement(genome.sequence[p - 1]));
+        }
+    }
+    return record + "\n";
+}
+
+std::string printed(const dexolin::GENOME& genome, const dexolin::CDS& cds)
+{
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(dexolin::printCds(genome, cds), 1);
+    return testing::internal::GetCapturedStdout();
+}
+
+}  // namespace
+
+TEST(PrintCds, SameAsWritingLetterByLetter)
+{
+    // Segments of any length and order, both strands, against records of
+    // more than one write (64 KiB) and lines that run across segment joins.
+    const char alphabet[] = "ACGTacgtNnR\r-";
+    std::mt19937 random(1606);
+    for (int trial = 0; trial < 400; ++trial) {
+        dexolin::GENOME genome;
+        const int length = trial % 100 == 0 ? 150000 : 1 + static_cast<int>(random() % 300);
+        for (int k = 0; k < length; ++k) genome.sequence += alphabet[random() % 13];
+        genome.length = length;
+        dexolin::CDS cds;
+        cds.label = "cds" + std::to_string(trial);
+        cds.strand = static_cast<int>(random() % 5) - 2;
+        cds.nbCds = 1 + static_cast<int>(random() % 4);
+        for (int s = 0; s < cds.nbCds; ++s) {
+            const int a = 1 + static_cast<int>(random() % length);
+            const int b = 1 + static_cast<int>(random() % length);
+            cds.pos.push_back(random() % 8 == 0
+                                  ? dexolin::POSITION{b, a}
+                                  : dexolin::POSITION{std::min(a, b), std::max(a, b)});
+        }
+        ASSERT_EQ(printed(genome, cds), letterByLetterRecord(genome, cds)) << "trial " << trial;
     }
 }

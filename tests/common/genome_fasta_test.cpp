@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "genomeFasta.h"
 
@@ -55,6 +56,59 @@ std::string firstRecordOfText(const std::string& text)
         sequence += c;
     }
     return sequence;
+}
+
+// The all-records rule on the whole text, one character at a time.
+std::string allRecordsOfText(const std::string& text)
+{
+    std::string sequence;
+    bool inHeader = false;
+    for (std::size_t k = 0; k < text.size(); ++k) {
+        const char c = text[k];
+        if (inHeader) {
+            inHeader = c != '\n';
+            continue;
+        }
+        if (c == '\n' || c == ' ' || c == '\t') continue;
+        if (c == '\r' && k + 1 < text.size() && text[k + 1] == '\n') continue;
+        if (c == '>') {
+            inHeader = true;
+            continue;
+        }
+        sequence += c;
+    }
+    return sequence;
+}
+
+// The letters GenomeTextReader gives for `text` fed in blocks that end at
+// the places `cuts` (ascending).
+std::string readInBlocks(const std::string& text, bool allRecords,
+                         const std::vector<std::size_t>& cuts)
+{
+    std::string letters;
+    common::GenomeTextReader reader(allRecords, &letters);
+    std::size_t from = 0;
+    bool going = true;
+    for (std::size_t k = 0; k <= cuts.size() && going; ++k) {
+        const std::size_t to = k < cuts.size() ? cuts[k] : text.size();
+        going = reader.feed(text.data() + from, text.data() + to);
+        from = to;
+    }
+    if (going) reader.finish();
+    EXPECT_EQ(reader.count(), static_cast<long>(letters.size()));
+    return letters;
+}
+
+// A random text of the characters that matter to the rules.
+std::string randomGenomeText(std::mt19937& random, int maxLength)
+{
+    const char alphabet[] = {'A', 'c', 'N', '\r', '\n', '\r', '\n', ' ', '\t', '>'};
+    std::uniform_int_distribution<int> letter(0, sizeof alphabet - 1);
+    std::string text;
+    for (int k = std::uniform_int_distribution<int>(0, maxLength)(random); k > 0; --k) {
+        text += alphabet[letter(random)];
+    }
+    return text;
 }
 
 }  // namespace
@@ -132,5 +186,33 @@ TEST(SixtyLetterLines, ALineFeedAfterEverySixtiethLetter)
         for (int k = 0; k < count; ++k) expected += (k % 60 == 59) ? "a\n" : "a";
         EXPECT_EQ(out, expected) << count;
         EXPECT_EQ(lines.lineOpen(), count % 60 != 0) << count;
+    }
+}
+
+TEST(GenomeRules, BlocksCutAnywhereGiveTheLettersOfTheWholeText)
+{
+    // Every block end: inside a header line, between the CR and the LF of a
+    // line end, right after a '>'; the two rules each against a plain
+    // character-by-character reading.
+    std::mt19937 random(2718);
+    for (int trial = 0; trial < 3000; ++trial) {
+        const std::string text = randomGenomeText(random, 40);
+        std::vector<std::size_t> cuts;
+        for (std::size_t at = 0; at <= text.size(); ++at) {
+            if (random() % 3 == 0) cuts.push_back(at);
+        }
+        ASSERT_EQ(readInBlocks(text, false, cuts), firstRecordOfText(text)) << "trial " << trial;
+        ASSERT_EQ(readInBlocks(text, true, cuts), allRecordsOfText(text)) << "trial " << trial;
+        ASSERT_EQ(readInBlocks(text, true, {}), allRecordsOfText(text)) << "trial " << trial;
+    }
+}
+
+TEST(GenomeRules, AllRecordsReadFromAFileAsOnTheWholeText)
+{
+    // Files of several read blocks, headers and blanks among the letters.
+    std::mt19937 random(3141);
+    for (int trial = 0; trial < 10; ++trial) {
+        const std::string content = randomGenomeText(random, 300000);
+        ASSERT_EQ(allRecords(content), allRecordsOfText(content)) << "trial " << trial;
     }
 }

@@ -1,7 +1,13 @@
 // Record layouts, formatted scanning and genome FASTA reading of the candidate tools.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <random>
 #include <string>
 
 #include "pelcorFiles.h"
@@ -173,6 +179,133 @@ TEST(Scanner, MissingAndOversizedNumbers)
         TextScanner b = make_scanner(c.text);
         EXPECT_EQ(scan_long(a, l), c.longResult) << c.text;
         EXPECT_EQ(scan_int(b, i), c.intResult) << c.text;
+    }
+}
+
+// A number-like text: sign, digits, point, digits, then something after.
+std::string RandomNumberText(std::mt19937& rng)
+{
+    static const char* const signs[] = {"", "", "-", "+"};
+    static const char* const tails[] = {"",  "",   "",    " 7", "\t0.5", "e5", "E-3",
+                                        "e", "x1", "abc", ".5", "-",     "f",  "\n"};
+    static const char* const others[] = {"inf", "-nan", "0x1p3", "0X1A",         ".",
+                                         "-.",  "1e40", "1e-50", "3.4028236e38", "+.e1"};
+    if (rng() % 20 == 0) return others[rng() % (sizeof others / sizeof *others)];
+    std::string text = signs[rng() % 4];
+    const auto digits = [&](unsigned most) {
+        for (unsigned k = rng() % (most + 1); k > 0; --k) {
+            text += static_cast<char>('0' + (rng() % 3 == 0 ? 0 : rng() % 10));
+        }
+    };
+    digits(rng() % 2 == 0 ? 2 : 12);
+    if (rng() % 4 != 0) text += '.';
+    digits(rng() % 2 == 0 ? 5 : 13);
+    return text + tails[rng() % (sizeof tails / sizeof *tails)];
+}
+
+// scan_float against strtof: same value to the bit, same end, on `text`.
+void ExpectFloatAsStrtof(const std::string& text)
+{
+    char* end = nullptr;
+    const float expected = std::strtof(text.c_str(), &end);
+    TextScanner sc = make_scanner(text);
+    float got = 123.0f;
+    const bool read = scan_float(sc, got);
+    ASSERT_EQ(read, end != text.c_str()) << text;
+    if (!read) return;
+    ASSERT_EQ(std::memcmp(&got, &expected, sizeof got), 0) << text;
+    ASSERT_EQ(sc.pos, static_cast<std::size_t>(end - text.c_str())) << text;
+}
+
+// scan_long against strtol and the field's range, on `text`.
+void ExpectLongAsStrtol(const std::string& text)
+{
+    char* end = nullptr;
+    errno = 0;
+    const long expected = std::strtol(text.c_str(), &end, 10);
+    ScanNumber result = SCAN_READ;
+    if (end == text.c_str()) {
+        result = SCAN_NONE;
+    } else if (errno == ERANGE || expected > SCAN_LONG_LIMIT || expected < -SCAN_LONG_LIMIT) {
+        result = SCAN_OUT_OF_RANGE;
+    }
+    TextScanner sc = make_scanner(text);
+    long got = 0;
+    ASSERT_EQ(scan_long(sc, got), result) << text;
+    if (result != SCAN_READ) return;
+    ASSERT_EQ(got, expected) << text;
+    ASSERT_EQ(sc.pos, static_cast<std::size_t>(end - text.c_str())) << text;
+}
+
+TEST(ScannerProperty, NumbersReadAsTheCConversionsReadThem)
+{
+    // The plain decimal forms are read without strtof / strtol; every other
+    // form goes to them. Either way the value, to the bit, and the end of
+    // the number are theirs.
+    std::mt19937 rng(4242);
+    for (int k = 0; k < 200000; ++k) {
+        const std::string text = RandomNumberText(rng);
+        ExpectFloatAsStrtof(text);
+        ExpectLongAsStrtol(text);
+    }
+    // Every value of the curve files' form d.dddd, and 7-digit mantissas
+    // with up to 10 decimals, the largest plain forms.
+    char text[32];
+    for (int v = 0; v < 100000; ++v) {
+        std::snprintf(text, sizeof text, "%d.%04d", v / 10000, v % 10000);
+        ExpectFloatAsStrtof(text);
+    }
+    for (int k = 0; k < 100000; ++k) {
+        const unsigned mantissa = 1000000 + rng() % 9000000;
+        std::string digits = std::to_string(mantissa);
+        digits.insert(digits.size() - rng() % 8, ".");
+        ExpectFloatAsStrtof(digits);
+        ExpectFloatAsStrtof("0.000" + std::to_string(mantissa));
+    }
+}
+
+// A float for the six-decimal rows: typical means, exact halves of the
+// sixth decimal (m / 2^k), tiny, large, negative and non-finite values.
+float RandomMean(std::mt19937& rng)
+{
+    switch (rng() % 6) {
+    case 0: return std::uniform_real_distribution<float>(0.0f, 1.0f)(rng);
+    case 1: return static_cast<float>(rng() % 100000) / static_cast<float>(1 << (rng() % 24));
+    case 2: return -std::uniform_real_distribution<float>(0.0f, 2.0f)(rng) * 1e-6f;
+    case 3:
+        return std::ldexp(static_cast<float>(rng() % 1000000), static_cast<int>(rng() % 60) - 20);
+    case 4: {
+        const std::uint32_t bits = static_cast<std::uint32_t>(rng());
+        float value;
+        std::memcpy(&value, &bits, sizeof value);
+        return value;
+    }
+    default: return static_cast<float>(static_cast<int>(rng() % 2001) - 1000) / 1000.0f;
+    }
+}
+
+TEST(RowsProperty, SameTextAsPrintf)
+{
+    // The rows are written without printf; their text is printf's.
+    std::mt19937 rng(909);
+    char expected[512];
+    for (int k = 0; k < 300000; ++k) {
+        const long begin = static_cast<long>(rng()) - (1L << 31);
+        const long alternate = static_cast<long>(rng() % 5000000);
+        const long end = k % 1000 == 0 ? -9223372036854775807L - 1 : static_cast<long>(rng());
+        const float first = RandomMean(rng);
+        const float second = RandomMean(rng);
+        const int frame = static_cast<int>(rng() % 7) - 3;
+        std::string out;
+        append_restat_row(out, begin, alternate, end, first, second, frame);
+        std::snprintf(expected, sizeof expected, ">seq %ld %ld %ld %f %f %d\n", begin, alternate,
+                      end, static_cast<double>(first), static_cast<double>(second), frame);
+        ASSERT_EQ(out, expected);
+        out.clear();
+        append_stat_row(out, ">orf7", begin, alternate, end, first, second, frame);
+        std::snprintf(expected, sizeof expected, ">orf7 %ld %ld %ld %f %f %d\n", begin, alternate,
+                      end, static_cast<double>(first), static_cast<double>(second), frame);
+        ASSERT_EQ(out, expected);
     }
 }
 

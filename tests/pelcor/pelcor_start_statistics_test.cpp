@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "curveReader.h"
 #include "pelcorCurve.h"
 #include "pelcorStarts.h"
 #include "startStatistics.h"
@@ -23,9 +24,13 @@ CurveByFrame MakeCurve(long size, F value)
 {
     CurveByFrame curve;
     curve.genomeSize = size;
+    curve.rows.assign(1, CurveByFrame::Values{});
     const int frames[6] = {1, 2, 3, -1, -2, -3};
-    for (int f = 0; f < 6; ++f) {
-        for (long p = 0; p <= size; ++p) curve.frames[f].push_back(value(frames[f], p));
+    for (long p = 0; p <= size; ++p) {
+        CurveByFrame::Values values;
+        for (int f = 0; f < 6; ++f) values[f] = value(frames[f], p);
+        curve.rowAt.push_back(static_cast<std::uint32_t>(curve.rows.size()));
+        curve.rows.push_back(values);
     }
     return curve;
 }
@@ -98,6 +103,88 @@ TEST(CurveFile, EndOfLoadingAndIncompleteRows)
         EXPECT_EQ(load_curve(c.text, 100, curve), c.result) << c.text;
         EXPECT_EQ(curve_value(curve, 1, 60), c.valueAt60) << c.text;
     }
+}
+
+// A random curve text: rows of a 100-position genome with fields parted by
+// any white space (a row may run over several lines), values in several
+// forms, sometimes the ignored value missing, and with `stops` now and then
+// a bad field or a word that ends the loading.
+std::string RandomCurveText(std::mt19937& rng, int rows, bool stops)
+{
+    static const char* const spaces[] = {"\t", "\t", " ", "\n", "\t\n ", "  "};
+    static const char* const values[] = {"0.8158", "1",      "0.05",     "1e-1",
+                                         "-0.25",  "7.",     ".5",       "0.123456789",
+                                         "2E+0",   "0x1p-2", "0000.5000"};
+    std::string text;
+    const auto space = [&] { return spaces[rng() % 6]; };
+    for (int r = 0; r < rows; ++r) {
+        const long position = static_cast<long>(rng() % 150) - 20;
+        text += std::to_string(rng() % 8 == 0 ? 49 : position);
+        for (int f = 0; f < 6; ++f) text += space() + std::string(values[rng() % 11]);
+        if (rng() % 5 != 0) text += space() + std::string(values[rng() % 11]);
+        if (stops && rng() % 150 == 0) text += rng() % 2 == 0 ? "\tx" : "\nend";
+        text += rng() % 3 == 0 ? space() : "\n";
+    }
+    return text;
+}
+
+// The curve as CurveReader reads `text` in blocks ending at `cuts`.
+long LoadInBlocks(const std::string& text, const std::vector<std::size_t>& cuts,
+                  CurveByFrame& curve)
+{
+    CurveReader reader(100, curve, 0);
+    std::size_t from = 0;
+    bool going = true;
+    for (std::size_t k = 0; k <= cuts.size() && going; ++k) {
+        const std::size_t to = k < cuts.size() ? cuts[k] : text.size();
+        going = reader.feed(text.data() + from, to - from, false);
+        from = to;
+    }
+    if (going) reader.feed("", 0, true);
+    return reader.result();
+}
+
+void ExpectSameCurve(const CurveByFrame& a, const CurveByFrame& b)
+{
+    for (int frame : {1, 2, 3, -1, -2, -3}) {
+        for (long p = 0; p <= a.genomeSize; ++p) {
+            ASSERT_EQ(curve_value(a, frame, p), curve_value(b, frame, p)) << frame << " " << p;
+        }
+    }
+}
+
+TEST(CurveReaderProperty, BlocksCutAnywhereGiveTheCurveOfTheWholeText)
+{
+    std::mt19937 rng(77);
+    for (int trial = 0; trial < 1500; ++trial) {
+        const std::string text = RandomCurveText(rng, 1 + static_cast<int>(rng() % 12), true);
+        CurveByFrame whole;
+        const long wholeResult = load_curve(text, 100, whole);
+        std::vector<std::size_t> cuts;
+        for (std::size_t at = 0; at <= text.size(); ++at) {
+            if (rng() % (trial % 2 == 0 ? 3 : 40) == 0) cuts.push_back(at);
+        }
+        CurveByFrame blocks;
+        ASSERT_EQ(LoadInBlocks(text, cuts, blocks), wholeResult) << text;
+        ExpectSameCurve(blocks, whole);
+    }
+}
+
+TEST(CurveReaderProperty, FileOfSeveralReadBlocksAsTheWholeText)
+{
+    std::mt19937 rng(78);
+    std::string text;
+    while (text.size() < 700000) text += RandomCurveText(rng, 50, false);
+    CurveByFrame whole;
+    const long wholeResult = load_curve(text, 100, whole);
+    std::FILE* file = std::tmpfile();
+    std::fwrite(text.data(), 1, text.size(), file);
+    std::rewind(file);
+    CurveByFrame read;
+    EXPECT_EQ(load_curve_file(file, 100, read), wholeResult);
+    EXPECT_EQ(std::ferror(file), 0);
+    std::fclose(file);
+    ExpectSameCurve(read, whole);
 }
 
 // Straightforward walk: every position read one by one.

@@ -6,84 +6,24 @@
 #include <vector>
 
 #include "qvxBitMatcher.h"
+#include "qvxMatcher.h"
+#include "qvxRandomPatterns.h"
 
 namespace {
-
-// Random valid pattern text over `letters`: letters, sets, complements and
-// strict marks.
-std::string RandomPattern(std::mt19937& random, const std::string& letters, int symbols)
-{
-    auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
-    std::string text;
-    for (int s = 0; s < symbols; ++s) {
-        const int bangs = pick(8) == 0 ? 1 + pick(2) : 0;
-        text.append(bangs, '!');
-        if (pick(4) == 0) {
-            text += '[';
-            const int size = 1 + pick(3);
-            for (int k = 0; k < size; ++k) text += letters[pick(static_cast<int>(letters.size()))];
-            text += ']';
-        } else {
-            text += letters[pick(static_cast<int>(letters.size()))];
-        }
-        if (pick(6) == 0) text += '#';
-        if (s > 0 && pick(40) == 0) text += '#';  // a strict empty position of its own
-    }
-    return text;
-}
-
-std::string RandomResidues(std::mt19937& random, const std::string& residues, int length)
-{
-    std::string text;
-    for (int k = 0; k < length; ++k) text += residues[random() % residues.size()];
-    return text;
-}
-
-// A window that agrees with the pattern, then `changes` random residues
-// replaced: occurrences near the mismatch limit, for patterns of any length.
-std::string NearInstance(std::mt19937& random, const Pattern& pattern, int kind,
-                         const std::string& residues, int changes)
-{
-    std::string text;
-    for (LetterMask mask : pattern.masks) {
-        std::string agreeing;
-        for (char c : residues) {
-            if ((ResidueCode(c, kind) & mask & LETTER_BITS) != 0) agreeing += c;
-        }
-        const std::string& from = agreeing.empty() ? residues : agreeing;
-        text += from[random() % from.size()];
-    }
-    for (int k = 0; k < changes; ++k)
-        text[random() % text.size()] = residues[random() % residues.size()];
-    return text;
-}
-
-struct Alphabet {
-    int kind;
-    std::string patternLetters;
-    std::string residues;  // mostly plain letters, some codes, lower case and others
-};
 
 // The bit-parallel search must mark exactly the starts of the window scan.
 TEST(SearchPatternBits, SameHitsAsTheWindowScan)
 {
-    const Alphabet alphabets[] = {
-        {ALPHABET_NUCLEOTIDE, "ACGTRYNKMSWBDHVUX", "ACGTACGTACGTACGTNRYacgt*-X"},
-        {ALPHABET_PROTEIN, "ACDEFGHIKLMNPQRSTVWYBZX", "ACDEFGHIKLMNPQRSTVWYBZXJOUacd*"},
-        {ALPHABET_PLAIN, "ACGT", "ACGTACGTACGTacgt5"},
-    };
     std::mt19937 random(20240611);
     long total = 0;
     for (int round = 0; round < 3000; ++round) {
-        const Alphabet& alphabet = alphabets[round % 3];
+        const TestAlphabet& alphabet = TestAlphabets()[round % 3];
         // Mostly short patterns; some wide ones that span several words.
         const int symbols = round % 10 == 0 ? 20 + static_cast<int>(random() % 100)
                                             : 1 + static_cast<int>(random() % 14);
         Pattern pattern{};
         pattern.text = RandomPattern(random, alphabet.patternLetters, symbols);
-        const int draw = static_cast<int>(random() % 10);
-        pattern.maxMismatch =
-            draw < 7 ? draw - 1 : (draw == 7 ? symbols : (draw == 8 ? 1000000 : 40));
+        pattern.maxMismatch = RandomMaxMismatch(random, symbols);
         ASSERT_EQ(CheckPatternSyntax(pattern), 1) << pattern.text;
         ASSERT_GT(CompilePattern(pattern, alphabet.kind), 0) << pattern.text;
 
@@ -102,10 +42,12 @@ TEST(SearchPatternBits, SameHitsAsTheWindowScan)
         EncodeSequence(residues.data(), length, codes, alphabet.kind);
 
         HitMap expected(length + 1, 0);
-        HitMap actual(length + 1, 0);
         const int plain = SearchPattern(codes, pattern, expected, 1u << 3);
         const BitMatcher matcher = NewBitMatcher(pattern, alphabet.kind);
-        const int fast = SearchPatternBits(matcher, residues.data(), length, actual, 1u << 3);
+        HitList found;
+        const int fast = SearchPatternBits(matcher, residues.data(), length, found, 3);
+        HitMap actual(length + 1, 0);
+        for (const Hit& hit : found) actual[hit.start] |= 1u << hit.pattern;
         ASSERT_EQ(fast, plain) << pattern.text << " " << pattern.maxMismatch << " " << residues;
         ASSERT_EQ(actual, expected)
             << pattern.text << " " << pattern.maxMismatch << " " << residues;
