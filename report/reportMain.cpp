@@ -1,16 +1,13 @@
 // trevane_report: the HTML report of a trevane_pipeline run, OUTDIR/report.html.
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <chrono>
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 #include "htmlPage.h"
 #include "output.h"
 #include "reportBuilder.h"
+#include "wholeFile.h"
 
 namespace {
 
@@ -44,28 +41,6 @@ int Fail(const std::string& message)
 {
     std::fprintf(stderr, "%s: %s\n", kProgram, message.c_str());
     return 1;
-}
-
-// Writes `text` to `path` through a temporary file in the same directory,
-// renamed over `path` once complete.
-bool WriteWhole(const std::string& path, const std::string& text, std::string* error)
-{
-    std::string temporary = path + ".XXXXXX";
-    const int fd = mkstemp(&temporary[0]);
-    if (fd < 0)
-        return *error = "cannot create a file beside " + path + ": " + std::strerror(errno), false;
-    const mode_t mask = umask(0);
-    umask(mask);
-    fchmod(fd,
-           0666 & ~mask);  // mkstemp makes it private; a report is read by anyone the umask allows
-    std::FILE* file = fdopen(fd, "w");
-    bool written = file != nullptr && std::fwrite(text.data(), 1, text.size(), file) == text.size();
-    if (file == nullptr) close(fd);
-    written = (file != nullptr && common::fileWrittenAndClosed(file)) && written;
-    if (written && std::rename(temporary.c_str(), path.c_str()) == 0) return true;
-    *error = "cannot write " + path;
-    std::remove(temporary.c_str());
-    return false;
 }
 
 double SecondsSince(std::chrono::steady_clock::time_point start)
@@ -102,7 +77,7 @@ int main(int argc, char** argv)
     if (!GatherReport(outdir, version, progress, &report, &error)) return Fail(error);
     const std::string page = ReportPage(report);
     const std::string path = outdir + "/report.html";
-    if (!WriteWhole(path, page, &error)) return Fail(error);
+    if (!common::writeTextWhole(path, page, &error)) return Fail(error);
     std::fprintf(stderr, "%s: wrote %s (%zu loci, %.1f MB) in %.2f s\n", kProgram, path.c_str(),
                  report.loci.size(), static_cast<double>(page.size()) / 1e6, SecondsSince(start));
     return 0;

@@ -2,7 +2,6 @@
 // Markov matrix, in the curve layout that trevane and the pelcor tools read.
 #include <unistd.h>
 
-#include <cerrno>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -16,6 +15,7 @@
 #include "genomeRecords.h"
 #include "integerText.h"
 #include "matrixFile.h"
+#include "wholeFile.h"
 
 namespace {
 
@@ -187,18 +187,13 @@ bool sWriteRows(const std::vector<CurveRow>& rows, FILE* out)
     return std::fflush(out) == 0 && !std::ferror(out);
 }
 
-// Writes a curve into `path` through a temporary file beside it, renamed
-// when complete.
+// Writes a curve into `path` whole.
 void sWriteFile(const std::vector<CurveRow>& rows, const std::string& path)
 {
-    const std::string temporary = path + ".part";
-    FILE* out = std::fopen(temporary.c_str(), "w");
-    if (!out) sFail(2, "cannot write " + path);
-    const bool written = sWriteRows(rows, out);
-    if (std::fclose(out) != 0 || !written || std::rename(temporary.c_str(), path.c_str()) != 0) {
-        std::remove(temporary.c_str());
-        sFail(2, "cannot write " + path);
-    }
+    std::string error;
+    if (!common::writeFileWhole(
+            path, [&rows](std::FILE* out) { return sWriteRows(rows, out); }, &error))
+        sFail(2, error);
 }
 
 }  // namespace

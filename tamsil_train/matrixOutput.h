@@ -6,9 +6,9 @@
 
 #include "matrix.h"
 
-// Writes the matrix (text form when `ascii`) through WriteMatrix into a
-// temporary file beside `path`, then renames it to `path`. On failure the
-// temporary file is removed, `path` is left as it was, and `error` says why.
+// Writes the matrix (text form when `ascii`) through WriteMatrix, whole
+// (common::writeFileWhole): on failure `path` is left as it was and `error`
+// says why.
 bool WriteMatrixFile(const MarkovMatrix* mat, bool ascii, const std::string& path,
                      std::string* error);
 

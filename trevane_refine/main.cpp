@@ -3,7 +3,6 @@
 // candidate open frames that overlap in two frames of one strand.
 #include <getopt.h>
 
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +16,7 @@
 #include "matrixFile.h"
 #include "outputFiles.h"
 #include "refineRecord.h"
+#include "wholeFile.h"
 
 namespace {
 
@@ -225,12 +225,13 @@ void sWriteOutputs(const Options& o, const std::vector<ReportRow>& rows,
                    const RecordStrands& strands)
 {
     std::string error;
-    if (!o.gff3.empty() && !WriteFileWhole(o.gff3, FrameshiftGff3(rows, strands), &error))
+    if (!o.gff3.empty() && !common::writeTextWhole(o.gff3, FrameshiftGff3(rows, strands), &error))
         sFail(kStatusOutput, error);
     if (!o.proteins.empty() &&
-        !WriteFileWhole(o.proteins, FrameshiftProteins(rows, strands), &error))
+        !common::writeTextWhole(o.proteins, FrameshiftProteins(rows, strands), &error))
         sFail(kStatusOutput, error);
-    if (!o.details.empty() && !WriteFileWhole(o.details, LocusDetails(rows, strands), &error))
+    if (!o.details.empty() &&
+        !common::writeTextWhole(o.details, LocusDetails(rows, strands), &error))
         sFail(kStatusOutput, error);
     if (!WriteStandardOutput(LociTable(rows, strands)))
         sFail(kStatusOutput, "cannot write the table on standard output");

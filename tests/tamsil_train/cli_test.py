@@ -135,7 +135,7 @@ ERRORS = [
     ("digits", ["c.fa", "n.fa", "m"], {"c.fa": ">g\nATG 123\n", "n.fa": ">n\nACGT\n"}, 2, "not a nucleotide letter"),
     ("genome without ORF", ["-g", "g.fa", "m"], {"g.fa": ">g\n" + "TAA" * 400 + "\n"}, 2, "no open reading frame"),
     ("duplicate record", ["-g", "g.fa", "m"], {"g.fa": ">g\nACGT\n>g\nACGT\n"}, 2, "record id g occurs twice"),
-    ("matrix directory absent", ["c.fa", "n.fa", "absent/m"], GOOD, 3, "cannot create a temporary file beside absent/m"),
+    ("matrix directory absent", ["c.fa", "n.fa", "absent/m"], GOOD, 3, "cannot write absent/m"),
 ]
 
 

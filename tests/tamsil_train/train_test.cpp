@@ -156,12 +156,12 @@ TEST_F(MatrixFileTest, FailureLeavesNothingAndKeepsTheTarget)
     auto mat = sMatrix(6, 5);
     std::string error;
     EXPECT_FALSE(WriteMatrixFile(mat.get(), false, dir_ + "/absent/m", &error));
-    EXPECT_NE(error.find("cannot create a temporary file beside"), std::string::npos) << error;
+    EXPECT_NE(error.find("cannot write"), std::string::npos) << error;
     // A target that cannot be replaced: a non-empty directory.
     ASSERT_EQ(mkdir((dir_ + "/target").c_str(), 0755), 0);
     ASSERT_EQ(mkdir((dir_ + "/target/inside").c_str(), 0755), 0);
     EXPECT_FALSE(WriteMatrixFile(mat.get(), true, dir_ + "/target", &error));
-    EXPECT_NE(error.find("cannot rename"), std::string::npos) << error;
+    EXPECT_NE(error.find("cannot write"), std::string::npos) << error;
     EXPECT_EQ(entries(), std::vector<std::string>{"target"});
     // Invalid word lengths: WriteMatrix refuses, the temporary file goes.
     mat->codingLen = 9;

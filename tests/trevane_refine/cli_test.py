@@ -199,7 +199,7 @@ ERRORS = [
     ("loci of another record", BASE + ["-l", "l3.tsv"],
      {"l3.tsv": "\t".join(COLUMNS[:14]) + "\nchrB\t+\t1\t9\t\t\tNULL\t0\t0\t0\tNULL\t0\t0\t0\n"}, 2,
      "a locus of record chrB"),
-    ("unwritable gff3", BASE + ["--gff3", "no/such/dir.gff3"], {}, 4, "cannot create no/such/dir.gff3"),
+    ("unwritable gff3", BASE + ["--gff3", "no/such/dir.gff3"], {}, 4, "cannot write no/such/dir.gff3"),
 ]
 
 
