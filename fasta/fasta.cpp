@@ -78,34 +78,30 @@ void sCopyText(char* dest, size_t size, const char* src)
     dest[size - 1] = '\0';
 }
 
-// Appends one residue line to the record, growing its buffer to
-// 2 x total + 1 bytes when the total reaches the capacity. False when the
-// buffer cannot grow.
-bool sAppend(FastaSequence* seq, const std::string& line)
+}  // namespace
+
+int AppendFastaResidues(FastaSequence* seq, const char* residues, size_t size)
 {
-    const long long total =
-        static_cast<long long>(seq->length) + static_cast<long long>(line.size());
+    const long long total = static_cast<long long>(seq->length) + static_cast<long long>(size);
     if (total >= seq->bufsize) {
-        const long long size = 2 * total + 1;
-        if (size > INT_MAX) return false;
-        char* grown = static_cast<char*>(std::realloc(seq->seq, static_cast<size_t>(size)));
-        if (!grown) return false;
+        const long long grownSize = 2 * total + 1;
+        if (grownSize > INT_MAX) return 0;
+        char* grown = static_cast<char*>(std::realloc(seq->seq, static_cast<size_t>(grownSize)));
+        if (!grown) return 0;
         seq->seq = grown;
-        seq->bufsize = static_cast<int>(size);
+        seq->bufsize = static_cast<int>(grownSize);
     }
-    std::memcpy(seq->seq + seq->length, line.data(), line.size());
+    std::memcpy(seq->seq + seq->length, residues, size);
     seq->length = static_cast<int>(total);
-    return true;
+    return 1;
 }
 
-void sSetHeader(FastaSequence* seq, const std::string& line)
+void SetFastaHeader(FastaSequence* seq, const char* line)
 {
     // Name first: it is looked for in the uncut line.
-    sCopyText(seq->name, sizeof seq->name, GetFastaName(line.c_str()));
-    sCopyText(seq->comment, sizeof seq->comment, GetFastaComment(line.c_str()));
+    sCopyText(seq->name, sizeof seq->name, GetFastaName(line));
+    sCopyText(seq->comment, sizeof seq->comment, GetFastaComment(line));
 }
-
-}  // namespace
 
 void SetFastaTexts(const FastaTexts& texts)
 {
@@ -182,7 +178,7 @@ int ReadFastaSequence(FILE* streamin, FastaSequence* seq)
     // pushed back by the previous call), so the stream stands just after it.
     const long pos = std::ftell(streamin);
     seq->offset = pos < 0 ? -1 : pos - sBufferBytes;
-    sSetHeader(seq, *line);
+    SetFastaHeader(seq, line->c_str());
     for (;;) {
         line = sNextIOBuffer(streamin, 0, 1);
         if (!line) break;
@@ -190,7 +186,7 @@ int ReadFastaSequence(FILE* streamin, FastaSequence* seq)
             sNextIOBuffer(streamin, 1, 1);
             break;
         }
-        if (!sAppend(seq, *line)) return 1;
+        if (!AppendFastaResidues(seq, line->data(), line->size())) return 1;
     }
     seq->seq[seq->length] = '\0';
     seq->ok = 1;
@@ -204,9 +200,9 @@ int GetFastaSequence(FILE* streamin, FastaSequence* seq)
     if (seq->offset < 0 || std::fseek(streamin, seq->offset, SEEK_SET) != 0) return 0;
     const std::string* line = sNextIOBuffer(streamin, 0, 0);
     if (!line || (*line)[0] != '>') return 0;
-    sSetHeader(seq, *line);
+    SetFastaHeader(seq, line->c_str());
     while ((line = sNextIOBuffer(streamin, 0, 0)) != nullptr && (*line)[0] != '>') {
-        if (!sAppend(seq, *line)) return 0;
+        if (!AppendFastaResidues(seq, line->data(), line->size())) return 0;
     }
     seq->seq[seq->length] = '\0';
     seq->ok = 1;

@@ -77,6 +77,16 @@ void RewindFastaDB(FILE* streamin);
 // line's first 64 bytes, or "<no Name>". Returns a static buffer.
 char* GetFastaName(const char* line);
 
+// Appends `size` residues to the record, growing its buffer to
+// 2 x total + 1 bytes when the total reaches its capacity (what
+// ReadFastaSequence does for each residue line). 0 when the buffer cannot
+// grow, the record unchanged.
+int AppendFastaResidues(FastaSequence* seq, const char* residues, size_t size);
+
+// Sets the record's name and comment from a header line (with its '>'), as
+// ReadFastaSequence does.
+void SetFastaHeader(FastaSequence* seq, const char* line);
+
 // Comment of a header line: what follows its first white-space character,
 // within the line's first 512 bytes, or the placeholder when the line holds
 // no white space. Returns a static buffer.

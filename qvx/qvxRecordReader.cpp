@@ -1,8 +1,6 @@
 #include "qvxRecordReader.h"
 
 #include <algorithm>
-#include <climits>
-#include <cstdlib>
 #include <cstring>
 #include <string_view>
 
@@ -64,40 +62,6 @@ bool sNextLine(RecordReader& reader, std::string_view& line)
     return false;
 }
 
-// Appends one residue line, growing the buffer to 2 x total + 1 bytes when
-// the total reaches its capacity. False when the buffer cannot grow.
-bool sAppend(FastaSequence* record, std::string_view line)
-{
-    const long long total =
-        static_cast<long long>(record->length) + static_cast<long long>(line.size());
-    if (total >= record->bufsize) {
-        const long long size = 2 * total + 1;
-        if (size > INT_MAX) return false;
-        char* grown = static_cast<char*>(std::realloc(record->seq, static_cast<std::size_t>(size)));
-        if (grown == nullptr) return false;
-        record->seq = grown;
-        record->bufsize = static_cast<int>(size);
-    }
-    std::memcpy(record->seq + record->length, line.data(), line.size());
-    record->length = static_cast<int>(total);
-    return true;
-}
-
-// The first size - 1 characters of source at most, NUL-terminated.
-void sCopyText(char* destination, std::size_t size, const char* source)
-{
-    const std::size_t length = strnlen(source, size - 1);
-    std::memcpy(destination, source, length);
-    destination[length] = '\0';
-}
-
-void sSetHeader(FastaSequence* record, const std::string& line)
-{
-    // Name first: the comment is taken from a line cut at a fixed length.
-    sCopyText(record->name, sizeof record->name, GetFastaName(line.c_str()));
-    sCopyText(record->comment, sizeof record->comment, GetFastaComment(line.c_str()));
-}
-
 }  // namespace
 
 RecordReader NewRecordReader(std::FILE* stream, std::size_t blockBytes)
@@ -118,14 +82,14 @@ int ReadRecord(RecordReader& reader, FastaSequence* record)
         if (!sNextLine(reader, line) || line.front() != '>') return 0;
         reader.header.assign(line);
     }
-    sSetHeader(record, reader.header);
+    SetFastaHeader(record, reader.header.c_str());
     while (sNextLine(reader, line)) {
         if (line.front() == '>') {
             reader.header.assign(line);
             reader.headerPending = true;
             break;
         }
-        if (!sAppend(record, line)) return 1;
+        if (!AppendFastaResidues(record, line.data(), line.size())) return 1;
     }
     record->seq[record->length] = '\0';
     record->ok = 1;
