@@ -36,6 +36,9 @@ measure() {
   shift 2
   : > "$record"
   for _ in $(seq "$runs"); do
+    # Each run writes a new file: emptying the last run's output (megabytes
+    # in the page cache) is no part of the job.
+    rm -f "$output"
     { TIMEFORMAT='%3R %3U %3S'; time "$@" < "$input" > "$output" 2> "$work/stderr"; } 2>> "$record"
   done
   local middle=$(( (runs + 1) / 2 ))
