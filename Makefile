@@ -4,10 +4,12 @@
 #   make check  plain build with the tests in build-check, then every test but the slow ones
 #   make demo   release build, then the example run
 #   make bench  release build with the benchmark helpers, then the genome-scale timings (by hand only)
+#   make fuzz   libFuzzer build (clang) in build-fuzz, then every fuzz target SECONDS seconds (default 30)
 
 JOBS ?= 2
+SECONDS ?= 30
 
-.PHONY: all build test check demo bench clean
+.PHONY: all build test check demo bench fuzz clean
 
 all: build
 
@@ -34,5 +36,10 @@ bench:
 	cmake --build build-bench -j $(JOBS)
 	bench/run.sh build-bench/bin
 
+fuzz:
+	CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSUITE_FUZZ=ON
+	cmake --build build-fuzz --target fuzz_all -j $(JOBS)
+	fuzz/run.sh build-fuzz $(SECONDS)
+
 clean:
-	rm -rf build build-test build-check build-bench
+	rm -rf build build-test build-check build-bench build-fuzz

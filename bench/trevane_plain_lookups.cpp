@@ -35,21 +35,14 @@ cdsRes lookForCdsR(const CdsIndex& cds, int frame, int posNuc)
     return scanLookForCdsR(*cds.list, frame, posNuc);
 }
 
-BkRuns indexBk(const BK& bk)
+int checkCdsInFrame(const BK& bk, int frame, int i, int end)
 {
-    BkRuns runs;
-    runs.map = &bk;
-    return runs;
+    return scanCheckCdsInFrame(bk, frame, i, end);
 }
 
-int checkCdsInFrame(const BkRuns& bk, int frame, int i, int end)
+int checkCdsInFrameMinus(const BK& bk, int frame, int i, int end)
 {
-    return scanCheckCdsInFrame(*bk.map, frame, i, end);
-}
-
-int checkCdsInFrameMinus(const BkRuns& bk, int frame, int i, int end)
-{
-    return scanCheckCdsInFrameMinus(*bk.map, frame, i, end);
+    return scanCheckCdsInFrameMinus(bk, frame, i, end);
 }
 
 int codingStretchEnd(const PK& pk, int frame, int i, float ftgm, int direction,

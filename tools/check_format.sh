@@ -13,7 +13,7 @@ if [ "${1:-}" = "--fix" ]; then
 fi
 folders=("$@")
 [ ${#folders[@]} -gt 0 ] || folders=(common trevane_src fasta tamsil_score qvx pelcor Dexolin
-  tamsil_orf tamsil_train tamsil_curve trevane_refine report
+  tamsil_orf tamsil_train tamsil_curve trevane_refine report fuzz
   tests/common tests/fasta tests/trevane tests/Dexolin tests/tamsil_score tests/qvx tests/pelcor
   tests/tamsil_orf tests/tamsil_train tests/tamsil_curve tests/trevane_refine tests/report)
 cd "$root"

@@ -74,13 +74,6 @@ PK& reallocPkElement(PK& pk, int count)
     return resizeElements(pk, count, "Error while trying to realloc Pkelement \n");
 }
 
-BK& allocBk(BK& bk) { return newHead(bk, "Erreur while trying to alloc BK structure \n"); }
-BK& allocBkElement(BK& bk) { return newElement(bk, "Error while trying to alloc Bkelement \n"); }
-BK& reallocBkElement(BK& bk, int count)
-{
-    return resizeElements(bk, count, "Error while trying to realloc Bkelement \n");
-}
-
 CDS& allocCds(CDS& cds) { return newHead(cds, "Error while trying to alloc memory to CDS \n"); }
 CDS& allocCdsElement(CDS& cds)
 {
@@ -114,7 +107,11 @@ RES& reallocResElement(RES& res, int count)
     return resizeElements(res, count, "Error while trying to realloc memory to RESelement\n");
 }
 
-int freeBk(BK& bk) { return releaseList(bk); }
+int freeBk(BK& bk)
+{
+    bk = BK{};
+    return 1;
+}
 int freePk(PK& pk) { return releaseList(pk); }
 int freeCds(CDS& cds) { return releaseList(cds); }
 int freeRes(RES& res) { return releaseList(res); }

@@ -5,7 +5,6 @@
 #ifndef TREVANE_MEMORY_ALLOCATION_H
 #define TREVANE_MEMORY_ALLOCATION_H
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -20,9 +19,12 @@ struct PKelement {
     float probaCodage[6];
 };
 
-// Coding-block map: one byte per genome position, bit f set when a candidate
-// CDS of frame index f covers the position. Element k describes position k + 1.
-using BKelement = std::uint8_t;
+// Consecutive positions first .. last of the coding-block map that a
+// candidate CDS of one frame covers.
+struct FlagRun {
+    int first;
+    int last;
+};
 
 // The CDS records hold every column of their files; the analysis reads only
 // label, begin, end and frame. The other fields are loaded and kept for the
@@ -75,15 +77,19 @@ struct cdsRes {
     std::string label;
 };
 
-// List heads. In PK, BK, CDS and CDSBEFOREFILTER, nb is the index of the last
+// Coding-block map of positions 1 .. nb + 1: per frame index, the runs of
+// flagged positions in increasing order, neither overlapping nor touching.
+// It costs memory in proportion to the candidate CDSs, whatever its span.
+struct BK {
+    std::vector<FlagRun> frame[6];
+    int nb = 0;
+};
+
+// List heads. In PK, CDS and CDSBEFOREFILTER, nb is the index of the last
 // element (-1 when empty); in RES it counts the results. The element vector
 // may hold one spare element after the last valid one.
 struct PK {
     std::vector<PKelement> n;
-    int nb = 0;
-};
-struct BK {
-    std::vector<BKelement> n;
     int nb = 0;
 };
 struct CDS {
@@ -110,10 +116,6 @@ std::string& reallocString(std::string& s, int length);
 PK& allocPk(PK& pk);
 PK& allocPkElement(PK& pk);
 PK& reallocPkElement(PK& pk, int count);
-
-BK& allocBk(BK& bk);
-BK& allocBkElement(BK& bk);
-BK& reallocBkElement(BK& bk, int count);
 
 CDS& allocCds(CDS& cds);
 CDS& allocCdsElement(CDS& cds);

@@ -88,7 +88,6 @@ namespace {
 struct Analysis {
     const PK& pk;
     const BK& bk;
-    const BkRuns runs;
     const CdsIndex cds;
     int fw;
     float ftgm;
@@ -143,7 +142,7 @@ long long codingStretch(const Analysis& a, RES& res, long long row, int j, int f
     if (!(direct ? end > p : end < p) || bkFlag(a.bk, p, j) == 1) return row + step;
 
     const int cdsWithBadStart =
-        direct ? checkCdsInFrame(a.runs, j, p, end) : checkCdsInFrameMinus(a.runs, j, p, end);
+        direct ? checkCdsInFrame(a.bk, j, p, end) : checkCdsInFrameMinus(a.bk, j, p, end);
     cdsRes cdsL;
     cdsRes cdsR;
     if (cdsWithBadStart != 0 && checkCds(a.cds, j, end) != -1) {
@@ -161,7 +160,7 @@ long long codingStretch(const Analysis& a, RES& res, long long row, int j, int f
         cdsR = lookForCdsR(a.cds, j, p);
         cdsL = lookForCdsL(a.cds, j, p);
         const int other =
-            direct ? checkCdsInAllFrame(a.runs, p, end) : checkCdsInAllMinusFrame(a.runs, p, end);
+            direct ? checkCdsInAllFrame(a.bk, p, end) : checkCdsInAllMinusFrame(a.bk, p, end);
         if (other == 0) {
             newRes(res);
             affectOnlypcodResults(res, a.pk, cdsL, cdsR, i, j, end);
@@ -204,7 +203,7 @@ RES determineFrameShift(const PK& pk, const BK& bk, const CDSBEFOREFILTER& /*cds
     RES res;
     allocRes(res);
     allocResElement(res);
-    const Analysis analysis{pk, bk, indexBk(bk), indexCds(cds), fw, ftgm};
+    const Analysis analysis{pk, bk, indexCds(cds), fw, ftgm};
     for (int j = 0; j < 6; j++) {
         walkFrame(analysis, res, j, fstep);
     }

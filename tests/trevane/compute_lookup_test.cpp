@@ -93,39 +93,35 @@ TEST(MapScans, FindTheFirstFlaggedPositionInTheScanDirection)
 {
     const BK bk = booleanAffectation(
         makeCandidates({{"a", 50, 60, 1}, {"b", 80, 90, 1}, {"c", 70, 75, -1}}), 200);
-    const BkRuns runs = indexBk(bk);
-    EXPECT_EQ(checkCdsInFrame(runs, 0, 10, 100), 50);
-    EXPECT_EQ(checkCdsInFrame(runs, 0, 49, 100), 50);
-    EXPECT_EQ(checkCdsInFrame(runs, 0, 50, 100), 51);  // scan starts after i
-    EXPECT_EQ(checkCdsInFrame(runs, 0, 60, 79), 0);
-    EXPECT_EQ(checkCdsInFrame(runs, 0, 60, 80), 80);
-    EXPECT_EQ(checkCdsInFrameMinus(runs, 0, 100, 10), 90);
-    EXPECT_EQ(checkCdsInFrameMinus(runs, 0, 79, 10), 80);  // starts one above i
-    EXPECT_EQ(checkCdsInFrameMinus(runs, 0, 78, 61), 0);
+    EXPECT_EQ(checkCdsInFrame(bk, 0, 10, 100), 50);
+    EXPECT_EQ(checkCdsInFrame(bk, 0, 49, 100), 50);
+    EXPECT_EQ(checkCdsInFrame(bk, 0, 50, 100), 51);  // scan starts after i
+    EXPECT_EQ(checkCdsInFrame(bk, 0, 60, 79), 0);
+    EXPECT_EQ(checkCdsInFrame(bk, 0, 60, 80), 80);
+    EXPECT_EQ(checkCdsInFrameMinus(bk, 0, 100, 10), 90);
+    EXPECT_EQ(checkCdsInFrameMinus(bk, 0, 79, 10), 80);  // starts one above i
+    EXPECT_EQ(checkCdsInFrameMinus(bk, 0, 78, 61), 0);
     // Frames are tried in order 0..5: frame +1's hit wins over a nearer -1 hit.
-    EXPECT_EQ(checkCdsInAllFrame(runs, 65, 100), 80);
-    EXPECT_EQ(checkCdsInAllMinusFrame(runs, 85, 10), 86);
-    EXPECT_EQ(checkCdsInAllFrame(runs, 90, 200), 0);
+    EXPECT_EQ(checkCdsInAllFrame(bk, 65, 100), 80);
+    EXPECT_EQ(checkCdsInAllMinusFrame(bk, 85, 10), 86);
+    EXPECT_EQ(checkCdsInAllFrame(bk, 90, 200), 0);
     // Beyond the map nothing is flagged.
-    EXPECT_EQ(checkCdsInFrame(runs, 0, 150, 100000), 0);
-    EXPECT_EQ(checkCdsInFrameMinus(runs, 3, 100000, -5000), 75);
+    EXPECT_EQ(checkCdsInFrame(bk, 0, 150, 100000), 0);
+    EXPECT_EQ(checkCdsInFrameMinus(bk, 3, 100000, -5000), 75);
 }
 
-TEST(MapScans, AMapOfIntMaxPositionsIsIndexedToItsLastPosition)
+TEST(MapScans, AMapOfIntMaxPositionsIsScannedToItsLastPosition)
 {
-    // The largest map a curve can ask for: positions 1 to INT_MAX (2 GB).
-    BK bk;
-    bk.nb = INT_MAX - 1;
-    bk.n.assign(static_cast<std::size_t>(INT_MAX), BKelement{0});
-    bk.n[0] = 1;  // frame +1 at position 1, INT_MAX - 1 and INT_MAX
-    bk.n[static_cast<std::size_t>(INT_MAX) - 2] = 1;
-    bk.n[static_cast<std::size_t>(INT_MAX) - 1] = 1;
-    const BkRuns runs = indexBk(bk);
-    ASSERT_EQ(runs.frame[0].size(), 2u);
-    EXPECT_EQ(runs.frame[0][1].first, INT_MAX - 1);
-    EXPECT_EQ(runs.frame[0][1].last, INT_MAX);
-    EXPECT_EQ(checkCdsInFrame(runs, 0, 1, INT_MAX), INT_MAX - 1);
-    EXPECT_EQ(checkCdsInFrameMinus(runs, 0, INT_MAX - 1, 2), INT_MAX);
+    // The largest map a curve can ask for: positions 1 to INT_MAX, frame +1
+    // flagged at 1, INT_MAX - 1 and INT_MAX.
+    const BK bk = booleanAffectation(
+        makeCandidates({{"one", 1, 1, 1}, {"top", INT_MAX - 1, INT_MAX, 1}}), INT_MAX);
+    ASSERT_EQ(bk.frame[0].size(), 2u);
+    EXPECT_EQ(bk.frame[0][1].first, INT_MAX - 1);
+    EXPECT_EQ(bk.frame[0][1].last, INT_MAX);
+    EXPECT_EQ(checkCdsInFrame(bk, 0, 1, INT_MAX), INT_MAX - 1);
+    EXPECT_EQ(checkCdsInFrameMinus(bk, 0, INT_MAX - 1, 2), INT_MAX);
+    EXPECT_EQ(checkCdsInFrameMinus(bk, 0, INT_MAX - 3, 1), 1);
 }
 
 TEST(OtherFrame, ReadsPositionPlusTwoOnTheDirectStrandAndPOnTheReverse)
@@ -224,20 +220,22 @@ TEST(LookupProperty, IndexedMapScansReturnWhatTheScansReturn)
                              static_cast<int>(rng() % 7) - 3});
         }
         const int last = static_cast<int>(rng() % 240);
-        const BK bk = booleanAffectation(makeCandidates(specs), last);
-        const BkRuns runs = indexBk(bk);
+        const CDSBEFOREFILTER candidates = makeCandidates(specs);
+        const BK map = booleanAffectation(candidates, last);
+        const ByteMap plain = plainByteMap(candidates, last);
         for (int trial = 0; trial < 300; trial++) {
             const int i = static_cast<int>(rng() % 300) - 30;
             const int end = i + static_cast<int>(rng() % 120) - 20;
             const int frame = static_cast<int>(rng() % 6);
             SCOPED_TRACE("round " + std::to_string(round) + " i " + std::to_string(i) + " end " +
                          std::to_string(end));
-            ASSERT_EQ(checkCdsInFrame(runs, frame, i, end), scanCheckCdsInFrame(bk, frame, i, end));
-            ASSERT_EQ(checkCdsInFrameMinus(runs, frame, i, end),
-                      scanCheckCdsInFrameMinus(bk, frame, i, end));
-            ASSERT_EQ(checkCdsInAllFrame(runs, i, end), scanCheckCdsInAllFrame(bk, i, end));
-            ASSERT_EQ(checkCdsInAllMinusFrame(runs, i, end),
-                      scanCheckCdsInAllMinusFrame(bk, i, end));
+            ASSERT_EQ(checkCdsInFrame(map, frame, i, end),
+                      scanCheckCdsInFrame(plain, frame, i, end));
+            ASSERT_EQ(checkCdsInFrameMinus(map, frame, i, end),
+                      scanCheckCdsInFrameMinus(plain, frame, i, end));
+            ASSERT_EQ(checkCdsInAllFrame(map, i, end), scanCheckCdsInAllFrame(plain, i, end));
+            ASSERT_EQ(checkCdsInAllMinusFrame(map, i, end),
+                      scanCheckCdsInAllMinusFrame(plain, i, end));
         }
     }
 }

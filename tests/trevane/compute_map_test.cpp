@@ -1,9 +1,11 @@
 // Coding-block map and curve measures.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <random>
 
 #include "compute_fixtures.h"
+#include "plain_scans.h"
 #include "trevaneCodingMap.h"
 #include "trevaneCurve.h"
 #include "trevaneFrames.h"
@@ -24,9 +26,8 @@ TEST(FrameNumbering, ConvertsTheSixFramesAndFoldsOthersOntoMinusThree)
 TEST(CodingBlockMap, FlagsEachCandidateInItsFrameOnly)
 {
     const BK bk = booleanAffectation(makeCandidates({{"a", 100, 102, -2}}), 1000);
-    ASSERT_EQ(bk.nb, 1000);
-    ASSERT_EQ(bk.n.size(), 1001u);  // positions 1 .. 1001
-    for (int q = 1; q <= 1001; q++) {
+    ASSERT_EQ(bk.nb, 1000);  // positions 1 .. 1001
+    for (int q = 0; q <= 1002; q++) {
         for (int f = 0; f < 6; f++) {
             const int expected = (f == 4 && q >= 100 && q <= 102) ? 1 : 0;
             ASSERT_EQ(bkFlag(bk, q, f), expected) << "position " << q << " frame " << f;
@@ -45,14 +46,18 @@ TEST(CodingBlockMap, OutOfRangeFramesCountAsMinusThreeAndOverlapsAccumulate)
     EXPECT_EQ(bkFlag(bk, 10, 5), 1);
     EXPECT_EQ(bkFlag(bk, 20, 5), 1);
     EXPECT_EQ(bkFlag(bk, 45, 0), 1);
-    EXPECT_EQ(bk.n[37], 0b101);  // position 38: frames +1 and +3
+    EXPECT_EQ(bkFlag(bk, 38, 0) + 2 * bkFlag(bk, 38, 1) + 4 * bkFlag(bk, 38, 2), 0b101);
+    // The overlapping a and b make one run.
+    ASSERT_EQ(bk.frame[0].size(), 1u);
+    EXPECT_EQ(bk.frame[0][0].first, 30);
+    EXPECT_EQ(bk.frame[0][0].last, 50);
 }
 
 TEST(CodingBlockMap, PositionsOutsideTheMapAreSkippedAndReadAsZero)
 {
     const BK bk = booleanAffectation(
         makeCandidates({{"low", -50, 3, 1}, {"high", 99, 5000, 2}, {"away", 7000, 8000, 3}}), 100);
-    ASSERT_EQ(bk.n.size(), 101u);
+    ASSERT_EQ(bk.nb, 100);
     EXPECT_EQ(bkFlag(bk, 1, 0), 1);
     EXPECT_EQ(bkFlag(bk, 3, 0), 1);
     EXPECT_EQ(bkFlag(bk, 4, 0), 0);
@@ -63,34 +68,63 @@ TEST(CodingBlockMap, PositionsOutsideTheMapAreSkippedAndReadAsZero)
     EXPECT_EQ(bkFlag(bk, 7500, 2), 0);
 
     const BK none = booleanAffectation(makeCandidates({{"a", 1, 10, 1}}), -1);
-    EXPECT_TRUE(none.n.empty());
+    for (const std::vector<FlagRun>& runs : none.frame) EXPECT_TRUE(runs.empty());
     EXPECT_EQ(bkFlag(none, 1, 0), 0);
 }
 
-// The map marks merged stretches; it must equal marking every position of
-// every candidate one by one, however the candidates overlap or nest.
+// The map keeps merged runs; every flag must equal the byte map that marks
+// every position of every candidate one by one, however the candidates
+// overlap, nest or touch, and each frame holds at most one run per candidate.
 TEST(CodingBlockMap, SameFlagsAsMarkingEveryCandidatePosition)
 {
     std::mt19937 random(2024);
     const int frames[] = {1, 2, 3, -1, -2, -3, 0, 7};
     for (int trial = 0; trial < 300; trial++) {
-        const int last = static_cast<int>(random() % 400);
+        const int last = static_cast<int>(random() % 400) - 1;
         std::vector<CdsSpec> specs;
         for (int k = static_cast<int>(random() % 30); k > 0; k--) {
             const int begin = static_cast<int>(random() % 500) - 50;
             const int end = begin + static_cast<int>(random() % 200) - 20;
             specs.push_back({"c", begin, end, frames[random() % 8]});
         }
-        const BK bk = booleanAffectation(makeCandidates(specs), last);
-        std::vector<BKelement> expected(static_cast<std::size_t>(last + 1), 0);
-        for (const CdsSpec& s : specs) {
-            for (int q = s.begin; q <= s.end; q++) {
-                if (q >= 1 && q <= last + 1)
-                    expected[q - 1] |= static_cast<BKelement>(1u << frame2c(s.frame));
+        const CDSBEFOREFILTER candidates = makeCandidates(specs);
+        const BK bk = booleanAffectation(candidates, last);
+        const ByteMap expected = plainByteMap(candidates, last);
+        for (int q = -2; q <= last + 3; q++) {
+            for (int f = -1; f <= 6; f++) {
+                ASSERT_EQ(bkFlag(bk, q, f), flagOf(expected, q, f))
+                    << "trial " << trial << " position " << q << " frame " << f;
             }
         }
-        ASSERT_EQ(bk.n, expected) << "trial " << trial;
+        for (const std::vector<FlagRun>& runs : bk.frame) {
+            ASSERT_LE(runs.size(), specs.size());
+            for (std::size_t r = 1; r < runs.size(); r++) {
+                ASSERT_GT(runs[r].first, runs[r - 1].last + 1) << "trial " << trial;
+            }
+        }
     }
+}
+
+// A curve whose last row reads INT_MAX asks for a map of 2^31 positions: the
+// map holds only the candidates' runs, and answers up to its last position.
+TEST(CodingBlockMap, AHugeSpanCostsOnlyTheCandidates)
+{
+    const BK bk = booleanAffectation(makeCandidates({{"first", 1, 10, 1},
+                                                     {"top", INT_MAX - 5, INT_MAX, -1},
+                                                     {"beyond", INT_MIN, INT_MAX, 3}}),
+                                     INT_MAX);
+    EXPECT_EQ(bk.nb, INT_MAX - 1);
+    std::size_t runs = 0;
+    for (const std::vector<FlagRun>& frame : bk.frame) runs += frame.size();
+    EXPECT_EQ(runs, 3u);
+    EXPECT_EQ(bkFlag(bk, 10, 0), 1);
+    EXPECT_EQ(bkFlag(bk, 11, 0), 0);
+    EXPECT_EQ(bkFlag(bk, INT_MAX - 6, 3), 0);
+    EXPECT_EQ(bkFlag(bk, INT_MAX, 3), 1);
+    EXPECT_EQ(bkFlag(bk, INT_MAX + 1LL, 3), 0);
+    EXPECT_EQ(bkFlag(bk, 1, 2), 1);
+    EXPECT_EQ(bkFlag(bk, INT_MAX, 2), 1);
+    EXPECT_EQ(bkFlag(bk, 0, 2), 0);
 }
 
 TEST(WindowedMean, DirectWindowsSkipTheLastThreeRows)

@@ -82,36 +82,25 @@ cdsRes scanLookForCdsR(const CDS& cds, int frame, int posNuc)
     return emptyCdsRes();
 }
 
-int scanCheckCdsInFrame(const BK& bk, int frame, int i, int end)
+ByteMap plainByteMap(const CDSBEFOREFILTER& cds, int lastPosition)
 {
-    for (long long q = i + 1LL; q <= end; q++) {
-        if (bkFlag(bk, q, frame) == 1) return static_cast<int>(q);
+    ByteMap map;
+    map.flags.assign(lastPosition < 0 ? 0 : static_cast<std::size_t>(lastPosition) + 1, 0);
+    for (int k = 0; k <= lastIndex(cds); k++) {
+        const CDSBEFOREFILTERelement& e = cds.n[k];
+        for (long long q = e.begin; q <= e.end; q++) {
+            if (q >= 1 && q <= static_cast<long long>(map.flags.size()))
+                map.flags[q - 1] |= static_cast<unsigned char>(1u << frame2c(e.frame));
+        }
     }
-    return 0;
+    return map;
 }
 
-int scanCheckCdsInFrameMinus(const BK& bk, int frame, int i, int end)
+int flagOf(const ByteMap& map, long long position, int frame)
 {
-    for (long long q = i + 1LL; q >= end; q--) {
-        if (bkFlag(bk, q, frame) == 1) return static_cast<int>(q);
+    if (frame < 0 || frame > 5 || position < 1 ||
+        position > static_cast<long long>(map.flags.size())) {
+        return 0;
     }
-    return 0;
-}
-
-int scanCheckCdsInAllFrame(const BK& bk, int i, int end)
-{
-    for (int f = 0; f < 6; f++) {
-        const int q = scanCheckCdsInFrame(bk, f, i, end);
-        if (q != 0) return q;
-    }
-    return 0;
-}
-
-int scanCheckCdsInAllMinusFrame(const BK& bk, int i, int end)
-{
-    for (int f = 0; f < 6; f++) {
-        const int q = scanCheckCdsInFrameMinus(bk, f, i, end);
-        if (q != 0) return q;
-    }
-    return 0;
+    return (map.flags[position - 1] >> frame) & 1;
 }

@@ -1,0 +1,8 @@
+// tamsil_score's text matrix reader.
+#include "matrixTarget.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    fuzz::readMatrix(data, size, 1);
+    return 0;
+}

@@ -1,0 +1,21 @@
+// The curve reader of the pelcor tools, then walks over the curve it loaded.
+#include <string>
+
+#include "fuzzInput.h"
+#include "pelcorCurve.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    const long genomeSize = 1000;
+    CurveByFrame curve;
+    const long bad = load_curve(text, genomeSize, curve);
+    fuzz::require(bad >= 0, "a row number or 0");
+    for (int frame : {1, 2, 3, -1, -2, -3}) {
+        fuzz::require(curve.frames[curve_index(frame)].size() == genomeSize + 1,
+                      "one value per position");
+        walk_curve(curve, frame, 1, genomeSize, frame < 0, true, 0.5f, 10);
+        sum_curve(curve, frame, 0, genomeSize);
+    }
+    return 0;
+}
