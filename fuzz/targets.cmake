@@ -51,3 +51,4 @@ suite_fuzz_target(tamsil_curve_genome LIBS tamsil_scan DICT fasta
   SEEDS tests/Dexolin/golden/*/in/genome.fa tests/qvx/golden/*/in/genome.fa)
 suite_fuzz_target(refine_candidates LIBS refine_core DICT refine)
 suite_fuzz_target(refine_loci LIBS refine_core DICT refine)
+suite_fuzz_target(report_inputs LIBS report_core DICT report)
