@@ -52,3 +52,5 @@ suite_fuzz_target(tamsil_curve_genome LIBS tamsil_scan DICT fasta
 suite_fuzz_target(refine_candidates LIBS refine_core DICT refine)
 suite_fuzz_target(refine_loci LIBS refine_core DICT refine)
 suite_fuzz_target(report_inputs LIBS report_core DICT report)
+suite_fuzz_target(qvx_records LIBS qvx_core DICT fasta
+  SEEDS tests/qvx/golden/*/in/*.fa)
