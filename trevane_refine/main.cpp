@@ -14,7 +14,7 @@
 #include "genomeRecords.h"
 #include "integerText.h"
 #include "matrixFile.h"
-#include "outputFiles.h"
+#include "output.h"
 #include "refineRecord.h"
 #include "wholeFile.h"
 
@@ -233,7 +233,9 @@ void sWriteOutputs(const Options& o, const std::vector<ReportRow>& rows,
     if (!o.details.empty() &&
         !common::writeTextWhole(o.details, LocusDetails(rows, strands), &error))
         sFail(kStatusOutput, error);
-    if (!WriteStandardOutput(LociTable(rows, strands)))
+    const std::string table = LociTable(rows, strands);
+    if (std::fwrite(table.data(), 1, table.size(), stdout) != table.size() ||
+        !common::standardOutputWritten())
         sFail(kStatusOutput, "cannot write the table on standard output");
 }
 
