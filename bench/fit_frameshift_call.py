@@ -38,7 +38,8 @@ GATE_MARGIN = 4.0    # the program's --evidence default
 LAMBDA = 1.0
 PLAIN_SCORE = 3.0    # the rule the model replaces: score >= 3 and both margins >= 4
 NAMES = ("intercept", "score (clipped -5..10)", "smaller margin (clipped -5..15)",
-         "log2(1 + nt to the up stop)", "start 0..19 nt after the site")
+         "log2(1 + nt to the up stop)", "start 0..19 nt after the site",
+         "codon usage contrast (clipped -10..10)")
 
 
 def read_table(path):
@@ -59,7 +60,7 @@ def read_loci(tsv, details):
             continue
         locus = {"record": row["record"], "strand": row["strand"],
                  "site": int(row["site"]), "direction": int(row["direction"])}
-        for key in ("score", "up_margin", "down_margin"):
+        for key in ("score", "up_margin", "down_margin", "codon_contrast"):
             locus[key] = float(more[key])
         for key in ("down_start", "to_up_stop", "to_down_start"):
             locus[key] = int(more[key])
@@ -104,7 +105,8 @@ def features(locus):
             max(-5.0, min(locus["score"], 10.0)),
             max(-5.0, min(margin, 15.0)),
             math.log2(1 + max(0, locus["to_up_stop"])),
-            1.0 if start and 0 <= locus["to_down_start"] < 20 else 0.0]
+            1.0 if start and 0 <= locus["to_down_start"] < 20 else 0.0,
+            max(-10.0, min(locus["codon_contrast"], 10.0))]
 
 
 def solve(a, b):

@@ -14,6 +14,7 @@ struct CallFeatures {
     double margin = 0.0;         // the smaller of the two parts' frame margins
     long toUpStop = 0;           // nt from the site to the up frame's stop codon
     bool startNearSite = false;  // the two-gene model's start lies 0 to 19 nt after the site
+    double codonContrast = 0.0;  // how differently the two parts use codons
 };
 
 CallFeatures LocusCallFeatures(const FramePair& pair, const LocusVerdict& verdict);
@@ -24,8 +25,10 @@ double FrameshiftLogOdds(const CallFeatures& features);
 // Sets verdict->call: frameshift when both parts are coding, the score
 // reaches settings.frameshiftScore and the log odds reach settings.callOdds;
 // neighbours when the score is below settings.neighboursScore; uncertain
-// otherwise.
-void DecideCall(const FramePair& pair, const ModelSettings& settings, LocusVerdict* verdict);
+// otherwise. Measures verdict->codonContrast of the loci that pass the
+// gates before the log odds.
+void DecideCall(const StrandText& strand, const FramePair& pair, const ModelSettings& settings,
+                LocusVerdict* verdict);
 
 // The whole judgement of a pair: the frameshift model, its alternatives and
 // the call.

@@ -39,7 +39,7 @@ struct ModelSettings {
     long flank = 300;              // nt scored on each side of the cut range
     double minPartEvidence = 4.0;  // both parts' frame margins (log10) must reach this
     double frameshiftScore = 1.0;  // a frameshift call needs at least this score
-    double callOdds = -0.6;        // and at least these log odds of the call model (callRule.h)
+    double callOdds = -0.7;        // and at least these log odds of the call model (callRule.h)
     double neighboursScore = 0.0;  // below this, the locus is called neighbours
     double signalWeight = 1.0;     // weight of the boundary signals in the two-gene model
     long maxOverlap = 60;          // nt two genes of the two-gene model may overlap
@@ -58,6 +58,8 @@ struct LocusVerdict {
     double downMargin =
         0.0;             // and the five other frames (both strands); the same for the down part
     long downStart = 0;  // the two-gene model's best start of the down gene (0: none)
+    double codonContrast = 0.0;  // how differently the two parts use codons (codonUsage.h),
+                                 // measured only for loci that pass the call's gates
     Call call = Call::kUncertain;
 };
 

@@ -158,7 +158,7 @@ std::string LocusDetails(const std::vector<ReportRow>& rows, const RecordStrands
 {
     std::string out =
         "record\tstrand\tsite\tscore\tframeshift\ttwo_genes\tone_gene\tup_odds\tdown_odds\tdown_start\tup_margin\tdown_"
-        "margin\tto_up_stop\tto_down_start\tstart_motif\tup_length\tdown_length\n";
+        "margin\tto_up_stop\tto_down_start\tstart_motif\tup_length\tdown_length\tcodon_contrast\n";
     for (const ReportRow& row : rows) {
         const LocusVerdict& v = row.verdict;
         const long site = row.hasPair ? DirectPosition(strands, row, v.site) : 0;
@@ -169,7 +169,8 @@ std::string LocusDetails(const std::vector<ReportRow>& rows, const RecordStrands
                sFormat("%.2f", v.twoGenes) + '\t' + sFormat("%.2f", v.oneGene) + '\t' +
                sFormat("%.2f", v.upEvidence) + '\t' + sFormat("%.2f", v.downEvidence) + '\t' +
                std::to_string(start) + '\t' + sFormat("%.2f", v.upMargin) + '\t' +
-               sFormat("%.2f", v.downMargin) + '\t' + sLayoutColumns(strands, row) + '\n';
+               sFormat("%.2f", v.downMargin) + '\t' + sLayoutColumns(strands, row) + '\t' +
+               sFormat("%.2f", v.codonContrast) + '\n';
     }
     return out;
 }

@@ -109,7 +109,7 @@ std::vector<ReportRow> RefineRecord(const RecordInput& input, const ModelSetting
         LocusVerdict v = MeasureFrameshift(own, ev[1 - pair.strand], pair, settings);
         if (!BothPartsCoding(v, settings)) continue;
         WeighAlternatives(input.strands->strand[pair.strand], own, pair, settings, &v);
-        DecideCall(pair, settings, &v);
+        DecideCall(input.strands->strand[pair.strand], pair, settings, &v);
         scanned.push_back({pair, v, false});
     }
     counts->codingPairs = scanned.size();

@@ -7,6 +7,7 @@
 
 #include "boundarySignal.h"
 #include "callRule.h"
+#include "codonUsage.h"
 
 namespace {
 
@@ -65,19 +66,27 @@ TEST(CallRule, EvidenceForAFrameshiftRaisesTheOdds)
     f.startNearSite = true;
     EXPECT_LT(FrameshiftLogOdds(f), odds) << "a start just after the site argues for two genes";
     f = plain;
+    f.codonContrast = 5.0;
+    EXPECT_LT(FrameshiftLogOdds(f), odds)
+        << "parts that use codons differently argue for two genes";
+    f = plain;
     f.score = 1e9;
     f.margin = 1e9;
-    EXPECT_TRUE(std::isfinite(FrameshiftLogOdds(f))) << "score and margin are clipped";
+    f.codonContrast = 1e9;
+    EXPECT_TRUE(std::isfinite(FrameshiftLogOdds(f))) << "score, margin and contrast are clipped";
 }
 
 TEST(CallRule, GatesAroundTheModel)
 {
     ModelSettings settings;
+    StrandText strand;
+    for (int i = 0; i < 40; ++i) strand.text += i % 3 ? "GCA" : "TTC";
     LocusVerdict base;
     base.site = 30;
     base.upMargin = 10.0;
     base.downMargin = 10.0;
     base.score = 2.0;
+    base.codonContrast = PartsCodonContrast(strand, Pair(), base.site);
     const double odds = FrameshiftLogOdds(LocusCallFeatures(Pair(), base));
     const double any = -100.0;  // the model lets every locus through
     const struct {
@@ -96,7 +105,8 @@ TEST(CallRule, GatesAroundTheModel)
         v.score = c.score;
         v.downMargin = c.margin;
         settings.callOdds = c.least;
-        DecideCall(Pair(), settings, &v);
+        v.codonContrast = 0.0;  // measured by the call
+        DecideCall(strand, Pair(), settings, &v);
         EXPECT_EQ(v.call, c.call) << c.what;
     }
 }
