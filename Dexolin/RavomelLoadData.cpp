@@ -3,6 +3,7 @@
 #include "getElementFromString.h"
 #include "lineReader.h"
 
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -19,7 +20,8 @@ bool readLine(std::FILE* in, std::string& line)
 
 CDS& loadDataFromLine(const std::string& line, CDS& cds)
 {
-    std::vector<std::string_view> fields;
+    // The fields and the segments keep their room from line to line.
+    static thread_local std::vector<std::string_view> fields;
     orFail("\n erreur d'allocation memoire de la structure cds->pos\n",
            [&] { splitLine(line, fields); });
     cds.nbCds = 0;
@@ -32,8 +34,8 @@ CDS& loadDataFromLine(const std::string& line, CDS& cds)
     if (const auto frame = fieldOf(fields, 2)) cds.strand = readInteger(*frame);
 
     orFail("\n erreur d'allocation memoire de la structure cds->pos\n", [&] {
-        std::vector<POSITION>().swap(cds.pos);
-        cds.pos.reserve(1);
+        cds.pos.clear();
+        cds.pos.reserve(std::max<std::size_t>(fields.size() / 2, 1));
     });
     for (int k = 3;; k += 2) {
         const auto begin = fieldOf(fields, k);

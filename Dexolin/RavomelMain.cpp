@@ -20,6 +20,8 @@ namespace dexolin {
 void freeGenome(GENOME& genome)
 {
     std::string().swap(genome.sequence);
+    genome.file.reset();
+    genome.firstLetter = nullptr;
     genome.length = 0;
 }
 
@@ -71,10 +73,11 @@ void reportOutside(long lineNumber, const dexolin::CDS& cds, const dexolin::GENO
 int main(int argc, char** argv)
 {
     if (argc < 2) dexolin::helpMessage();
-    // The records go out in large writes; a terminal still gets each line.
+    // The records go out in large writes; a terminal gets each one at once.
+    const bool terminal = isatty(fileno(stdout)) != 0;
     static char outputBuffer[1 << 16];
-    std::setvbuf(stdout, outputBuffer, isatty(fileno(stdout)) != 0 ? _IOLBF : _IOFBF,
-                 sizeof outputBuffer);
+    std::setvbuf(stdout, outputBuffer, terminal ? _IOLBF : _IOFBF, sizeof outputBuffer);
+    dexolin::RecordWriter writer(stdout, terminal);
 
     const auto cds = orFail("\n erreur de reallocation memoire de la structure cds \n",
                             [] { return std::make_unique<dexolin::CDS>(); });
@@ -102,12 +105,12 @@ int main(int argc, char** argv)
         reallocString(lastLine, static_cast<int>(line.size()) + 1);
         lastLine = line;
         dexolin::loadDataFromLine(line, *cds);
-        if (dexolin::printCds(*genome, *cds) == 0) {
+        if (dexolin::printCds(*genome, *cds, writer) == 0) {
             reportOutside(lineNumber, *cds, *genome);
             cdsLeftOut = true;
         }
-        std::vector<dexolin::POSITION>().swap(cds->pos);
     }
+    writer.flush();
 
     dexolin::freeCds(*cds);
     dexolin::freeGenome(*genome);
