@@ -7,19 +7,6 @@ namespace dexolin {
 
 namespace {
 
-// True when none of the `count` bytes at `at` is below '!' or is '>'. The
-// flags are gathered with byte operations over the whole stretch, which the
-// compiler turns into vector code.
-bool onlyLetters(const char* at, long count)
-{
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(at);
-    std::uint8_t refused = 0;
-    for (long k = 0; k < count; ++k) {
-        refused |= static_cast<std::uint8_t>((bytes[k] < '!') | (bytes[k] == '>'));
-    }
-    return refused == 0;
-}
-
 // Number of bytes below '!' or equal to '>' among the `count` bytes at `at`:
 // one pass of byte compares, which the compiler turns into vector code.
 long refusedCount(const char* at, long count)
@@ -41,7 +28,18 @@ bool fullLines(const char* at, long width, long lines)
     return refusedCount(at, lines * (width + 1)) == lines;
 }
 
-constexpr long kLinesAtOnce = 64;
+// True when the `lines` full lines from `at` hold `width` letters each. They
+// are checked in blocks from the last one backwards: the start of the text,
+// where the records usually begin, is then the part still in the cache.
+bool allFullLines(const char* at, long width, long lines)
+{
+    constexpr long kLinesAtOnce = 64;
+    long left = lines;
+    for (; left >= kLinesAtOnce; left -= kLinesAtOnce) {
+        if (!fullLines(at + (left - kLinesAtOnce) * (width + 1), width, kLinesAtOnce)) return false;
+    }
+    return fullLines(at, width, left);
+}
 
 }  // namespace
 
@@ -54,26 +52,23 @@ std::optional<EqualLines> equalLinesOf(const char* begin, const char* end)
         if (headerEnd == nullptr) return std::nullopt;
         first = static_cast<const char*>(headerEnd) - begin + 1;
     }
-    const void* firstEnd = std::memchr(begin + first, '\n', static_cast<std::size_t>(size - first));
+    const long text = size - first;
+    const void* firstEnd = std::memchr(begin + first, '\n', static_cast<std::size_t>(text));
     const long width =
-        (firstEnd != nullptr ? static_cast<const char*>(firstEnd) - begin : size) - first;
+        firstEnd != nullptr ? static_cast<const char*>(firstEnd) - (begin + first) : text;
     if (width <= 0) return std::nullopt;
 
     // Full lines, then the last one: 1 to `width` letters, its line feed
     // (if any) the last byte of the text.
-    long at = first;
-    while ((size - at) / (width + 1) > kLinesAtOnce && fullLines(begin + at, width, kLinesAtOnce)) {
-        at += kLinesAtOnce * (width + 1);
-    }
-    while (size - at > width && begin[at + width] == '\n' && onlyLetters(begin + at, width)) {
-        at += width + 1;
-    }
-    long rest = size - at;
+    const long lines = text / (width + 1);
+    const long last = first + lines * (width + 1);
+    long rest = size - last;
     if (rest > 0 && begin[size - 1] == '\n') --rest;
-    if (rest > width || (rest == 0 && at < size) || !onlyLetters(begin + at, rest)) {
+    if ((rest == 0 && last < size) || refusedCount(begin + last, rest) != 0 ||
+        !allFullLines(begin + first, width, lines)) {
         return std::nullopt;
     }
-    return EqualLines{first, width, (at - first) / (width + 1) * width + rest};
+    return EqualLines{first, width, lines * width + rest};
 }
 
 }  // namespace dexolin

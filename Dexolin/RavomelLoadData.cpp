@@ -1,19 +1,48 @@
 #include "RavomelLoadData.h"
 
 #include "getElementFromString.h"
-#include "lineReader.h"
+
+#include <sys/types.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <new>
 #include <string_view>
 #include <vector>
 
 namespace dexolin {
 
+namespace {
+
+// The buffer getline fills, kept from line to line.
+struct LineBuffer {
+    LineBuffer() = default;
+    LineBuffer(const LineBuffer&) = delete;
+    LineBuffer& operator=(const LineBuffer&) = delete;
+    ~LineBuffer() { std::free(data); }
+
+    char* data = nullptr;
+    std::size_t size = 0;
+};
+
+}  // namespace
+
 bool readLine(std::FILE* in, std::string& line)
 {
     return orFail("\n erreur de reallocation memoire de la ligne lue\n", [&] {
-        if (!common::readLine(in, line)) return false;
-        line.push_back('\n');
+        // getline finds the line end in the stream's buffer, not byte by
+        // byte; at the end of the input (or on a read error) it gives what
+        // it read, or nothing.
+        static thread_local LineBuffer buffer;
+        errno = 0;
+        const ssize_t length = getline(&buffer.data, &buffer.size, in);
+        if (length < 0) {
+            if (errno == ENOMEM) throw std::bad_alloc();
+            return false;
+        }
+        line.assign(buffer.data, static_cast<std::size_t>(length));
+        if (line.back() != '\n') line.push_back('\n');
         return true;
     });
 }

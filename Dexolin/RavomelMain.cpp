@@ -3,7 +3,6 @@
 #include "RavomelLoadData.h"
 #include "RavomelLoadGenome.h"
 #include "RavomelRecords.h"
-#include "getElementFromString.h"
 #include "inputFile.h"
 #include "memoryAllocation.h"
 #include "output.h"
@@ -101,10 +100,12 @@ int main(int argc, char** argv)
     bool cdsLeftOut = false;
     while (dexolin::readLine(stdin, line) && line[0] != '\0') {
         ++lineNumber;
-        if (line == lastLine || !getElementFromLine(line, 1)) continue;
+        if (line == lastLine) continue;
+        // A present field is never empty: an empty label is a missing one.
+        dexolin::loadDataFromLine(line, *cds);
+        if (cds->label.empty()) continue;
         reallocString(lastLine, static_cast<int>(line.size()) + 1);
         lastLine = line;
-        dexolin::loadDataFromLine(line, *cds);
         if (dexolin::printCds(*genome, *cds, writer) == 0) {
             reportOutside(lineNumber, *cds, *genome);
             cdsLeftOut = true;

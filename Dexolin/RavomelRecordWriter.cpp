@@ -146,6 +146,14 @@ private:
 
 namespace {
 
+// Asks for the memory `offset` bytes from `at` ahead of its use: a hint,
+// which never faults (the address is only computed, as an integer).
+inline void askFor(const unsigned char* at, long offset)
+{
+    __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<std::uintptr_t>(at) +
+                                                     static_cast<std::uintptr_t>(offset)));
+}
+
 // Where the genome's letters lie: letter k (0-based) at
 // first[k + k / width * gap], in lines of `width` letters.
 class LetterPlaces {
@@ -168,6 +176,7 @@ public:
         const unsigned char* at = first_ + k + k / width_ * gap_;
         long n = std::min(count, width_ - k % width_);
         while (count > 0) {
+            askFor(at, kReadAhead);
             letters.takeDirect(at, n);
             at += n + gap_;
             count -= n;
@@ -181,6 +190,7 @@ public:
         const unsigned char* at = first_ + last + last / width_ * gap_;
         long n = std::min(count, last % width_ + 1);
         while (count > 0) {
+            askFor(at, -kReadAhead);
             letters.takeReversed(at, n);
             at -= n + gap_;
             count -= n;
@@ -189,6 +199,10 @@ public:
     }
 
 private:
+    // The letters are read a line at a time: the memory this far ahead is
+    // asked for meanwhile (a hint, never a fault).
+    static constexpr long kReadAhead = 1024;
+
     const unsigned char* first_ = nullptr;
     long width_ = 1;
     long gap_ = 0;
