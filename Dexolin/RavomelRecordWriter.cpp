@@ -218,7 +218,7 @@ void RecordWriter::writeHeader(const CDS& cds)
 {
     char* out = text_.extend(cds.label.size() + 2);
     out[0] = '>';
-    std::memcpy(out + 1, cds.label.data(), cds.label.size());
+    std::copy(cds.label.begin(), cds.label.end(), out + 1);
     out[cds.label.size() + 1] = '\n';
 }
 
