@@ -4,12 +4,10 @@
 
 #include <sys/types.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <new>
 #include <string_view>
-#include <vector>
 
 namespace dexolin {
 
@@ -47,30 +45,65 @@ bool readLine(std::FILE* in, std::string& line)
     });
 }
 
+namespace {
+
+bool isSeparator(char c) { return c == ' ' || c == '\t'; }
+
+// The fields of a line one after the other, split as getElementFromLine
+// splits them (runs of blanks and tabs between them), in one pass: the last
+// field is left out when it holds nothing but CR and LF, as
+// getElementFromLine finds it missing then.
+class Fields {
+public:
+    explicit Fields(const std::string& line) : at_(line.data()), end_(line.data() + line.size())
+    {
+        skipSeparators();
+    }
+
+    bool next(std::string_view& field)
+    {
+        if (at_ == end_) return false;
+        const char* first = at_;
+        while (at_ < end_ && !isSeparator(*at_)) ++at_;
+        field = std::string_view(first, static_cast<std::size_t>(at_ - first));
+        skipSeparators();
+        return at_ != end_ || field.find_first_not_of("\r\n") != std::string_view::npos;
+    }
+
+private:
+    void skipSeparators()
+    {
+        while (at_ < end_ && isSeparator(*at_)) ++at_;
+    }
+
+    const char* at_;
+    const char* const end_;
+};
+
+}  // namespace
+
 CDS& loadDataFromLine(const std::string& line, CDS& cds)
 {
-    // The fields and the segments keep their room from line to line.
-    static thread_local std::vector<std::string_view> fields;
-    orFail("\n erreur d'allocation memoire de la structure cds->pos\n",
-           [&] { splitLine(line, fields); });
+    Fields fields(line);
+    std::string_view field;
     cds.nbCds = 0;
     cds.label.clear();
     cds.strand = 0;
-    if (const auto label = fieldOf(fields, 1)) {
-        allocString(cds.label, static_cast<int>(label->size()) + 1);
-        cds.label.assign(*label);
+    if (fields.next(field)) {
+        allocString(cds.label, static_cast<int>(field.size()) + 1);
+        cds.label.assign(field);
+        if (fields.next(field)) cds.strand = readInteger(field);
     }
-    if (const auto frame = fieldOf(fields, 2)) cds.strand = readInteger(*frame);
 
+    // The segments keep their room from line to line.
     orFail("\n erreur d'allocation memoire de la structure cds->pos\n", [&] {
         cds.pos.clear();
-        cds.pos.reserve(std::max<std::size_t>(fields.size() / 2, 1));
+        cds.pos.reserve(1);
     });
-    for (int k = 3;; k += 2) {
-        const auto begin = fieldOf(fields, k);
-        const auto end = fieldOf(fields, k + 1);
-        if (!begin || !end) break;
-        const POSITION segment{readInteger(*begin), readInteger(*end)};
+    std::string_view begin;
+    std::string_view end;
+    while (fields.next(begin) && fields.next(end)) {
+        const POSITION segment{readInteger(begin), readInteger(end)};
         orFail("\n erreur de reallocation memoire de la structure cds->pos\n",
                [&] { cds.pos.push_back(segment); });
         ++cds.nbCds;
