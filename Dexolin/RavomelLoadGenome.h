@@ -2,6 +2,7 @@
 #ifndef DEXOLIN_RAVOMEL_LOAD_GENOME_H
 #define DEXOLIN_RAVOMEL_LOAD_GENOME_H
 
+#include "RavomelRecordWriter.h"
 #include "RavomelRecords.h"
 
 #include <cstdio>
@@ -10,7 +11,9 @@ namespace dexolin {
 
 // Reads the FASTA stream `file` by the all-records rule
 // (common::readAllRecordsWithoutHeadersOrBlanks): every record into one
-// sequence, header lines, blanks, tabs and line ends dropped.
+// sequence, header lines, blanks, tabs and line ends dropped. A regular file
+// of one record in lines of equal width (equalLinesOf) is checked whole and
+// kept in place, mapped, instead of copied; then the stream is not read.
 GENOME& loadGenomeSequenceFromFile(std::FILE* file, GENOME& genome);
 
 // True when every segment of `cds` (begin <= end) lies within 1..length; a
@@ -24,6 +27,9 @@ bool insideGenome(const GENOME& genome, const CDS& cds);
 // would make the output as large as the coordinate. A CDS without segment
 // ends the process after its header line.
 int printCds(const GENOME& genome, const CDS& cds);
+// The same through `writer`, which holds the records for large writes (the
+// header line of a CDS without segment is written out before the end).
+int printCds(const GENOME& genome, const CDS& cds, RecordWriter& writer);
 
 }  // namespace dexolin
 

@@ -3,7 +3,6 @@
 #include "RavomelLoadData.h"
 #include "RavomelLoadGenome.h"
 #include "RavomelRecords.h"
-#include "getElementFromString.h"
 #include "inputFile.h"
 #include "memoryAllocation.h"
 #include "output.h"
@@ -20,6 +19,8 @@ namespace dexolin {
 void freeGenome(GENOME& genome)
 {
     std::string().swap(genome.sequence);
+    genome.file.reset();
+    genome.firstLetter = nullptr;
     genome.length = 0;
 }
 
@@ -71,10 +72,11 @@ void reportOutside(long lineNumber, const dexolin::CDS& cds, const dexolin::GENO
 int main(int argc, char** argv)
 {
     if (argc < 2) dexolin::helpMessage();
-    // The records go out in large writes; a terminal still gets each line.
+    // The records go out in large writes; a terminal gets each one at once.
+    const bool terminal = isatty(fileno(stdout)) != 0;
     static char outputBuffer[1 << 16];
-    std::setvbuf(stdout, outputBuffer, isatty(fileno(stdout)) != 0 ? _IOLBF : _IOFBF,
-                 sizeof outputBuffer);
+    std::setvbuf(stdout, outputBuffer, terminal ? _IOLBF : _IOFBF, sizeof outputBuffer);
+    dexolin::RecordWriter writer(stdout, terminal);
 
     const auto cds = orFail("\n erreur de reallocation memoire de la structure cds \n",
                             [] { return std::make_unique<dexolin::CDS>(); });
@@ -98,16 +100,18 @@ int main(int argc, char** argv)
     bool cdsLeftOut = false;
     while (dexolin::readLine(stdin, line) && line[0] != '\0') {
         ++lineNumber;
-        if (line == lastLine || !getElementFromLine(line, 1)) continue;
+        if (line == lastLine) continue;
+        // A present field is never empty: an empty label is a missing one.
+        dexolin::loadDataFromLine(line, *cds);
+        if (cds->label.empty()) continue;
         reallocString(lastLine, static_cast<int>(line.size()) + 1);
         lastLine = line;
-        dexolin::loadDataFromLine(line, *cds);
-        if (dexolin::printCds(*genome, *cds) == 0) {
+        if (dexolin::printCds(*genome, *cds, writer) == 0) {
             reportOutside(lineNumber, *cds, *genome);
             cdsLeftOut = true;
         }
-        std::vector<dexolin::POSITION>().swap(cds->pos);
     }
+    writer.flush();
 
     dexolin::freeCds(*cds);
     dexolin::freeGenome(*genome);

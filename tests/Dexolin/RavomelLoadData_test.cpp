@@ -112,3 +112,35 @@ TEST(LoadDataFromLine, ManySegmentsOnOneLine)
 }
 
 }  // namespace
+
+TEST(LoadDataFromLine, SameAsFieldByFieldWithTheTokenizer)
+{
+    // Random lines of the characters that matter to the split (blanks, tabs,
+    // CR and LF inside and at the end, signs, digits, letters): the record
+    // equals the one read field by field with getElementFromLine, label,
+    // frame, then one segment per pair of fields present.
+    const char alphabet[] = {' ', ' ', '\t', '\r', '\n', '-', '+', '1', '2', '9', '0', 'a', 'x'};
+    std::mt19937 random(8080);
+    dexolin::CDS cds;
+    for (int trial = 0; trial < 20000; ++trial) {
+        std::string line;
+        for (int k = static_cast<int>(random() % 40); k > 0; --k) {
+            line += alphabet[random() % sizeof alphabet];
+        }
+        if (random() % 2 == 0) line += '\n';
+        dexolin::loadDataFromLine(line, cds);
+
+        const std::optional<std::string> label = getElementFromLine(line, 1);
+        const std::optional<std::string> frame = getElementFromLine(line, 2);
+        std::vector<std::pair<int, int>> segments;
+        for (int k = 3;; k += 2) {
+            const std::optional<std::string> begin = getElementFromLine(line, k);
+            const std::optional<std::string> end = getElementFromLine(line, k + 1);
+            if (!begin || !end) break;
+            segments.emplace_back(readInteger(*begin), readInteger(*end));
+        }
+        ASSERT_EQ(cds.label, label.value_or("")) << "trial " << trial;
+        ASSERT_EQ(cds.strand, frame ? readInteger(*frame) : 0) << "trial " << trial;
+        ASSERT_EQ(segmentsOf(cds), segments) << "trial " << trial;
+    }
+}

@@ -184,3 +184,38 @@ TEST(PrintCds, SameAsWritingLetterByLetter)
         ASSERT_EQ(printed(genome, cds), letterByLetterRecord(genome, cds)) << "trial " << trial;
     }
 }
+
+TEST(PrintCds, GenomeKeptInPlaceGivesTheRecordsOfItsLetters)
+{
+    // Genome files in lines of equal width are kept mapped, their letters
+    // found across the line feeds: every record, segments across line ends
+    // and records of more than one gathered block included, as from the
+    // same letters held in one sequence.
+    const char alphabet[] = "ACGTacgtNnR-";
+    std::mt19937 random(5150);
+    for (int trial = 0; trial < 60; ++trial) {
+        const int length = trial % 20 == 0 ? 200000 : 1 + static_cast<int>(random() % 2000);
+        const long width = trial % 3 == 0 ? 60 : 1 + static_cast<long>(random() % 100);
+        dexolin::GENOME plain;
+        for (int k = 0; k < length; ++k) plain.sequence += alphabet[random() % 12];
+        plain.length = length;
+        std::string file = trial % 2 == 0 ? ">chromosome " + std::to_string(trial) + "\n" : "";
+        for (long k = 0; k < length; k += width) file += plain.sequence.substr(k, width) + "\n";
+        if (trial % 4 == 1) file.pop_back();
+        const dexolin::GENOME inPlace = loadFrom(file);
+        ASSERT_TRUE(inPlace.file != nullptr) << "trial " << trial;
+        ASSERT_EQ(inPlace.length, length);
+        for (int c = 0; c < 20; ++c) {
+            dexolin::CDS cds;
+            cds.label = "cds" + std::to_string(c);
+            cds.strand = static_cast<int>(random() % 3) - 1;
+            cds.nbCds = 1 + static_cast<int>(random() % 3);
+            for (int s = 0; s < cds.nbCds; ++s) {
+                const int a = 1 + static_cast<int>(random() % length);
+                const int b = 1 + static_cast<int>(random() % length);
+                cds.pos.push_back({std::min(a, b), std::max(a, b)});
+            }
+            ASSERT_EQ(printed(inPlace, cds), printed(plain, cds)) << "trial " << trial;
+        }
+    }
+}
