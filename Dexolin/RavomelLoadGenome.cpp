@@ -1,5 +1,8 @@
 #include "RavomelLoadGenome.h"
 
+#include <unistd.h>
+
+#include <csignal>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -9,6 +12,25 @@
 #include "genomeFasta.h"
 
 namespace dexolin {
+
+namespace {
+
+extern "C" void genomePagesLost(int /*signal*/)
+{
+    static const char kMessage[] =
+        "Error while reading the genome file: it was shortened during the run\n";
+    // Only async-signal-safe calls here.
+    const ssize_t written = write(STDERR_FILENO, kMessage, sizeof kMessage - 1);
+    static_cast<void>(written);
+    _exit(1);
+}
+
+}  // namespace
+
+void endCleanlyOnLostGenomePages(const GENOME& genome)
+{
+    if (genome.file) std::signal(SIGBUS, genomePagesLost);
+}
 
 bool insideGenome(const GENOME& genome, const CDS& cds)
 {

@@ -16,6 +16,14 @@ namespace dexolin {
 // kept in place, mapped, instead of copied; then the stream is not read.
 GENOME& loadGenomeSequenceFromFile(std::FILE* file, GENOME& genome);
 
+// A genome kept in place stays mapped while the records are written: a file
+// shortened meanwhile by another program loses pages, and reading one
+// raises SIGBUS. After this call that ends the process with status 1 and
+// the message "Error while reading the genome file: it was shortened
+// during the run" instead of a crash. Nothing is done for a genome copied
+// into memory.
+void endCleanlyOnLostGenomePages(const GENOME& genome);
+
 // True when every segment of `cds` (begin <= end) lies within 1..length; a
 // segment with begin > end covers no position.
 bool insideGenome(const GENOME& genome, const CDS& cds);

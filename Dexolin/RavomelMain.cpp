@@ -90,6 +90,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "ERROR WHILE OPENING FILE /%s\n", argv[1]);
         return 1;
     }
+    dexolin::endCleanlyOnLostGenomePages(*genome);
 
     // Consecutive repeated lines give one record; lines without a label are
     // skipped; a CDS outside the genome is reported and the run goes on.

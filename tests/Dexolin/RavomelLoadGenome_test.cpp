@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <random>
@@ -219,3 +221,36 @@ TEST(PrintCds, GenomeKeptInPlaceGivesTheRecordsOfItsLetters)
         }
     }
 }
+
+namespace {
+
+// A genome kept in place whose file is shortened after loading: reading a
+// lost page ends the process with a message, not a crash.
+TEST(LoadGenome, AGenomeFileShortenedDuringTheRunEndsWithAMessage)
+{
+    char name[] = "/tmp/dexolin_genome_XXXXXX";
+    const int fd = mkstemp(name);
+    ASSERT_GE(fd, 0);
+    std::string content = ">chr\n";
+    for (int line = 0; line < 20000; ++line) content += std::string(60, "ACGT"[line % 4]) + "\n";
+    ASSERT_EQ(write(fd, content.data(), content.size()), static_cast<ssize_t>(content.size()));
+    std::FILE* file = std::fopen(name, "r");
+    ASSERT_NE(file, nullptr);
+    dexolin::GENOME genome;
+    dexolin::loadGenomeSequenceFromFile(file, genome);
+    std::fclose(file);
+    ASSERT_TRUE(genome.file) << "a file of equal lines is kept in place";
+    const char* last = genome.firstLetter + (content.size() - 10);
+    EXPECT_EXIT(
+        {
+            dexolin::endCleanlyOnLostGenomePages(genome);
+            if (ftruncate(fd, 0) != 0) std::_Exit(3);
+            std::printf("%c", *last);
+            std::_Exit(2);
+        },
+        ::testing::ExitedWithCode(1), "it was shortened during the run");
+    close(fd);
+    unlink(name);
+}
+
+}  // namespace
