@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "genomeFasta.h"
+
 namespace dexolin {
 
 namespace {
@@ -11,35 +13,15 @@ namespace {
 constexpr long kLineWidth = 60;
 constexpr std::size_t kFlushSize = 1 << 16;
 
-// All-ones byte when `byte` equals `letter`, else zero: written with such
-// masks, the loops over a line become vector code.
-inline std::uint8_t maskOf(std::uint8_t byte, char letter)
-{
-    return static_cast<std::uint8_t>(-static_cast<int>(byte == static_cast<std::uint8_t>(letter)));
-}
-
 // Letter of the direct strand: upper case for A, C, G, T of either case, N
-// for any other byte. Clearing bit 5 turns a, c, g, t (and only them) into
-// A, C, G, T.
+// for any other byte (written with byte masks, as common::complementBase).
 inline char directLetter(unsigned char c)
 {
     const auto upper = static_cast<std::uint8_t>(c & 0xDF);
-    const auto base = static_cast<std::uint8_t>(maskOf(upper, 'A') | maskOf(upper, 'C') |
-                                                maskOf(upper, 'G') | maskOf(upper, 'T'));
+    const auto base =
+        static_cast<std::uint8_t>(common::byteMask(upper, 'A') | common::byteMask(upper, 'C') |
+                                  common::byteMask(upper, 'G') | common::byteMask(upper, 'T'));
     return static_cast<char>((upper & base) | ('N' & ~base));
-}
-
-// Complement of a letter of either case, N for any other byte (the values
-// of common::complementTable).
-inline char complementLetter(unsigned char c)
-{
-    const auto upper = static_cast<std::uint8_t>(c & 0xDF);
-    const std::uint8_t a = maskOf(upper, 'A');
-    const std::uint8_t g = maskOf(upper, 'G');
-    const std::uint8_t cc = maskOf(upper, 'C');
-    const std::uint8_t t = maskOf(upper, 'T');
-    const auto base = static_cast<std::uint8_t>(a | cc | g | t);
-    return static_cast<char>((a & 'T') | (cc & 'G') | (g & 'C') | (t & 'A') | ('N' & ~base));
 }
 
 // out[k] = last[-k] for k < count: 8 bytes at a time through a byte swap,
@@ -133,7 +115,7 @@ private:
     {
         auto* bytes = reinterpret_cast<unsigned char*>(letters);
         if (reverse_) {
-            for (long k = 0; k < count; ++k) letters[k] = complementLetter(bytes[k]);
+            for (long k = 0; k < count; ++k) letters[k] = common::complementBase(letters[k]);
         } else {
             for (long k = 0; k < count; ++k) letters[k] = directLetter(bytes[k]);
         }

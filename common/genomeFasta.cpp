@@ -138,20 +138,4 @@ void readAllRecordsWithoutHeadersOrBlanks(std::FILE* file, std::string& letters)
     readGenome(file, text);
 }
 
-std::array<char, 256> letterMap(const char* from, const char* to)
-{
-    std::array<char, 256> map;
-    map.fill('N');
-    for (int k = 0; from[k] != '\0'; ++k) map[static_cast<unsigned char>(from[k])] = to[k];
-    return map;
-}
-
-const std::array<char, 256>& complementTable()
-{
-    static const std::array<char, 256> table = letterMap("AaCcGgTt", "TTGGCCAA");
-    return table;
-}
-
-char complementBase(char base) { return complementTable()[static_cast<unsigned char>(base)]; }
-
 }  // namespace common

@@ -15,6 +15,7 @@
 #define COMMON_GENOME_FASTA_H
 
 #include <array>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -62,14 +63,43 @@ private:
     long count_ = 0;
 };
 
-// A table of the 256 byte values: each letter of `from` maps to the letter
-// at the same place in `to`, any other byte to N.
-std::array<char, 256> letterMap(const char* from, const char* to);
+// Code of a nucleotide letter of either case: A 0, C 1, G 2, T 3; -1 for
+// any other character.
+inline int nucleotideCode(char c)
+{
+    switch (c) {
+    case 'A':
+    case 'a': return 0;
+    case 'C':
+    case 'c': return 1;
+    case 'G':
+    case 'g': return 2;
+    case 'T':
+    case 't': return 3;
+    default: return -1;
+    }
+}
+
+// All-ones byte when `byte` is `letter`, else zero. Written with such masks,
+// a loop over letters becomes vector code.
+inline std::uint8_t byteMask(std::uint8_t byte, char letter)
+{
+    return static_cast<std::uint8_t>(-static_cast<int>(byte == static_cast<std::uint8_t>(letter)));
+}
 
 // Complement of a nucleotide letter of either case (upper case), N for any
-// other character: complementTable()[byte], or complementBase.
-const std::array<char, 256>& complementTable();
-char complementBase(char base);
+// other character. Clearing bit 5 turns a, c, g, t (and only them) into
+// A, C, G, T.
+inline char complementBase(char base)
+{
+    const auto upper = static_cast<std::uint8_t>(static_cast<std::uint8_t>(base) & 0xDF);
+    const std::uint8_t a = byteMask(upper, 'A');
+    const std::uint8_t c = byteMask(upper, 'C');
+    const std::uint8_t g = byteMask(upper, 'G');
+    const std::uint8_t t = byteMask(upper, 'T');
+    const auto any = static_cast<std::uint8_t>(a | c | g | t);
+    return static_cast<char>((a & 'T') | (c & 'G') | (g & 'C') | (t & 'A') | ('N' & ~any));
+}
 
 // Appends letters to a text, a line feed after every 60th.
 class SixtyLetterLines {

@@ -11,6 +11,8 @@
 #include <cctype>
 #include <cstdint>
 
+#include "genomeFasta.h"
+
 namespace {
 
 const int kOther = 4;
@@ -18,15 +20,11 @@ const int kCodonSlots = 125;  // 5 x 5 x 5 letter codes
 
 enum CodonKind : uint8_t { kSense, kStart, kStop };
 
+// A, C, G, T of either case 0 to 3, anything else kOther.
 int sLetterCode(char c)
 {
-    switch (std::toupper(static_cast<unsigned char>(c))) {
-    case 'A': return 0;
-    case 'C': return 1;
-    case 'G': return 2;
-    case 'T': return 3;
-    default: return kOther;
-    }
+    const int code = common::nucleotideCode(c);
+    return code < 0 ? kOther : code;
 }
 
 int sCodonSlot(int a, int b, int c) { return 25 * a + 5 * b + c; }

@@ -1,22 +1,12 @@
 // Word counts of a tamsil_score Markov matrix (see wordCounts.h).
 #include "wordCounts.h"
 
-#include <cctype>
 #include <climits>
 #include <cstring>
 
-namespace {
+#include "genomeFasta.h"
 
-int sLetterValue(char c)
-{
-    switch (std::toupper(static_cast<unsigned char>(c))) {
-    case 'A': return 0;
-    case 'C': return 1;
-    case 'G': return 2;
-    case 'T': return 3;
-    default: return -1;
-    }
-}
+namespace {
 
 void sAdd(int* count)
 {
@@ -33,7 +23,7 @@ long sForEachWord(const char* seq, long length, int k, Add add)
     int valid = 0;  // letters of A, C, G, T ending at the current position
     long words = 0;
     for (long i = 0; i < length; ++i) {
-        const int value = sLetterValue(seq[i]);
+        const int value = common::nucleotideCode(seq[i]);
         if (value < 0) {
             valid = 0;
             continue;

@@ -4,20 +4,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "genomeFasta.h"
+
 namespace {
 
 const double kDegrees = 63.0;  // 64 codons, one total
-
-int sLetterCode(char c)
-{
-    switch (c) {
-    case 'A': return 0;
-    case 'C': return 1;
-    case 'G': return 2;
-    case 'T': return 3;
-    default: return -1;
-    }
-}
 
 // Log-likelihood of counts under the frequencies of `model` (with one
 // pseudo-count per codon).
@@ -42,9 +33,9 @@ CodonCounts CountCodons(const StrandText& strand, int g, long from, long to)
     const long first = from + ((g - ReadingFrameOf(from)) % 3 + 3) % 3;
     const std::string& text = strand.text;
     for (long y = first; y + 2 <= to && y + 2 <= static_cast<long>(text.size()); y += 3) {
-        const int a = sLetterCode(text[y - 1]);
-        const int b = sLetterCode(text[y]);
-        const int c = sLetterCode(text[y + 1]);
+        const int a = common::nucleotideCode(text[y - 1]);
+        const int b = common::nucleotideCode(text[y]);
+        const int c = common::nucleotideCode(text[y + 1]);
         if (a >= 0 && b >= 0 && c >= 0) ++counts[a * 16 + b * 4 + c];
     }
     return counts;
