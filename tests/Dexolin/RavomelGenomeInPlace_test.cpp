@@ -7,26 +7,9 @@
 #include <optional>
 #include <random>
 #include <string>
+#include "allRecordsRule.h"
 
 namespace {
-
-// The loader's rule on the whole text, one character at a time: every
-// record, header lines, blanks, tabs and line ends (LF, CR LF) dropped.
-std::string lettersByTheRule(const std::string& text)
-{
-    std::string letters;
-    for (std::size_t k = 0; k < text.size(); ++k) {
-        const char c = text[k];
-        if (c == '>') {
-            while (k < text.size() && text[k] != '\n') ++k;
-        } else if (c == '\r' && k + 1 < text.size() && text[k + 1] == '\n') {
-            ++k;
-        } else if (c != ' ' && c != '\t' && c != '\n') {
-            letters += c;
-        }
-    }
-    return letters;
-}
 
 // The letters the layout places in `text`.
 std::string lettersInPlace(const std::string& text, const dexolin::EqualLines& lines)
@@ -84,7 +67,8 @@ TEST(GenomeInPlace, LayoutsThatQualifyAndThoseThatDoNot)
         ASSERT_EQ(lines.has_value(), c.qualifies) << c.text.substr(0, 40);
         if (!lines) continue;
         EXPECT_EQ(lines->width, c.width) << c.text.substr(0, 40);
-        EXPECT_EQ(lettersInPlace(c.text, *lines), lettersByTheRule(c.text)) << c.text.substr(0, 40);
+        EXPECT_EQ(lettersInPlace(c.text, *lines), testing_support::lettersOfAllRecords(c.text))
+            << c.text.substr(0, 40);
     }
 }
 
@@ -120,7 +104,8 @@ TEST(GenomeInPlace, LettersInPlaceAreThoseOfTheRule)
             ASSERT_TRUE(lines.has_value()) << "trial " << trial;
         }
         if (lines) {
-            ASSERT_EQ(lettersInPlace(text, *lines), lettersByTheRule(text)) << "trial " << trial;
+            ASSERT_EQ(lettersInPlace(text, *lines), testing_support::lettersOfAllRecords(text))
+                << "trial " << trial;
         }
     }
 }

@@ -9,15 +9,14 @@
 #include <random>
 #include <string>
 #include <vector>
+#include "textStream.h"
 
 namespace {
 
 // Lines read by readLine from a stream holding `content`.
 std::vector<std::string> readAllLines(const std::string& content)
 {
-    std::FILE* file = std::tmpfile();
-    std::fwrite(content.data(), 1, content.size(), file);
-    std::rewind(file);
+    std::FILE* file = testing_support::textStream(content);
     std::vector<std::string> lines;
     std::string line;
     while (dexolin::readLine(file, line)) lines.push_back(line);

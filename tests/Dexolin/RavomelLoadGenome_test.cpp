@@ -9,36 +9,18 @@
 #include <random>
 #include <string>
 #include <vector>
+#include "textStream.h"
+#include "allRecordsRule.h"
 
 namespace {
 
 dexolin::GENOME loadFrom(const std::string& content)
 {
-    std::FILE* file = std::tmpfile();
-    std::fwrite(content.data(), 1, content.size(), file);
-    std::rewind(file);
+    std::FILE* file = testing_support::textStream(content);
     dexolin::GENOME genome;
     dexolin::loadGenomeSequenceFromFile(file, genome);
     std::fclose(file);
     return genome;
-}
-
-// Straightforward form of the loader, one character at a time with a look
-// ahead for the LF that makes a CR part of a line end.
-std::string referenceSequence(const std::string& content)
-{
-    std::string sequence;
-    for (std::size_t k = 0; k < content.size(); ++k) {
-        const char c = content[k];
-        if (c == '>') {
-            while (k < content.size() && content[k] != '\n') ++k;
-        } else if (c == '\r' && k + 1 < content.size() && content[k + 1] == '\n') {
-            ++k;
-        } else if (c != ' ' && c != '\t' && c != '\n') {
-            sequence += c;
-        }
-    }
-    return sequence;
 }
 
 TEST(LoadGenome, LengthOfTheSequenceRead)
@@ -66,7 +48,8 @@ TEST(LoadGenome, SameAsCharacterByCharacterReading)
             content += c;
         }
         const dexolin::GENOME genome = loadFrom(content);
-        ASSERT_EQ(genome.sequence, referenceSequence(content)) << "trial " << trial;
+        ASSERT_EQ(genome.sequence, testing_support::lettersOfAllRecords(content))
+            << "trial " << trial;
         ASSERT_EQ(genome.length, static_cast<int>(genome.sequence.size()));
     }
 }
@@ -152,6 +135,25 @@ std::string letterByLetterRecord(const dexolin::GENOME& genome, const dexolin::C
     return record + "\n";
 }
 
+// A CDS of 1 to `maxSegments` random segments of a genome of `length`
+// letters; one segment in `reversedOneIn` is given end first (0: none).
+dexolin::CDS randomCds(std::mt19937& random, const std::string& label, int strand, int length,
+                       int maxSegments, unsigned reversedOneIn)
+{
+    dexolin::CDS cds;
+    cds.label = label;
+    cds.strand = strand;
+    cds.nbCds = 1 + static_cast<int>(random() % static_cast<unsigned>(maxSegments));
+    for (int s = 0; s < cds.nbCds; ++s) {
+        const int a = 1 + static_cast<int>(random() % static_cast<unsigned>(length));
+        const int b = 1 + static_cast<int>(random() % static_cast<unsigned>(length));
+        const bool reversed = reversedOneIn != 0 && random() % reversedOneIn == 0;
+        cds.pos.push_back(reversed ? dexolin::POSITION{b, a}
+                                   : dexolin::POSITION{std::min(a, b), std::max(a, b)});
+    }
+    return cds;
+}
+
 std::string printed(const dexolin::GENOME& genome, const dexolin::CDS& cds)
 {
     testing::internal::CaptureStdout();
@@ -172,17 +174,9 @@ TEST(PrintCds, SameAsWritingLetterByLetter)
         const int length = trial % 100 == 0 ? 150000 : 1 + static_cast<int>(random() % 300);
         for (int k = 0; k < length; ++k) genome.sequence += alphabet[random() % 13];
         genome.length = length;
-        dexolin::CDS cds;
-        cds.label = "cds" + std::to_string(trial);
-        cds.strand = static_cast<int>(random() % 5) - 2;
-        cds.nbCds = 1 + static_cast<int>(random() % 4);
-        for (int s = 0; s < cds.nbCds; ++s) {
-            const int a = 1 + static_cast<int>(random() % length);
-            const int b = 1 + static_cast<int>(random() % length);
-            cds.pos.push_back(random() % 8 == 0
-                                  ? dexolin::POSITION{b, a}
-                                  : dexolin::POSITION{std::min(a, b), std::max(a, b)});
-        }
+        const int strand = static_cast<int>(random() % 5) - 2;
+        const dexolin::CDS cds =
+            randomCds(random, "cds" + std::to_string(trial), strand, length, 4, 8);
         ASSERT_EQ(printed(genome, cds), letterByLetterRecord(genome, cds)) << "trial " << trial;
     }
 }
@@ -208,21 +202,13 @@ TEST(PrintCds, GenomeKeptInPlaceGivesTheRecordsOfItsLetters)
         ASSERT_TRUE(inPlace.file != nullptr) << "trial " << trial;
         ASSERT_EQ(inPlace.length, length);
         for (int c = 0; c < 20; ++c) {
-            dexolin::CDS cds;
-            cds.label = "cds" + std::to_string(c);
-            cds.strand = static_cast<int>(random() % 3) - 1;
-            cds.nbCds = 1 + static_cast<int>(random() % 3);
-            for (int s = 0; s < cds.nbCds; ++s) {
-                const int a = 1 + static_cast<int>(random() % length);
-                const int b = 1 + static_cast<int>(random() % length);
-                cds.pos.push_back({std::min(a, b), std::max(a, b)});
-            }
+            const int strand = static_cast<int>(random() % 3) - 1;
+            const dexolin::CDS cds =
+                randomCds(random, "cds" + std::to_string(c), strand, length, 3, 0);
             ASSERT_EQ(printed(inPlace, cds), printed(plain, cds)) << "trial " << trial;
         }
     }
 }
-
-namespace {
 
 // A genome kept in place whose file is shortened after loading: reading a
 // lost page ends the process with a message, not a crash.
@@ -252,5 +238,3 @@ TEST(LoadGenome, AGenomeFileShortenedDuringTheRunEndsWithAMessage)
     close(fd);
     unlink(name);
 }
-
-}  // namespace

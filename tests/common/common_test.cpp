@@ -13,15 +13,14 @@
 #include "lineReader.h"
 #include "outOfMemory.h"
 #include "output.h"
+#include "textStream.h"
 
 namespace {
 
 // Every line common::readLine gives for `text`.
 std::vector<std::string> linesOf(const std::string& text)
 {
-    std::FILE* stream = std::tmpfile();
-    std::fwrite(text.data(), 1, text.size(), stream);
-    std::rewind(stream);
+    std::FILE* stream = testing_support::textStream(text);
     std::vector<std::string> lines;
     std::string line;
     while (common::readLine(stream, line)) lines.push_back(line);

@@ -8,20 +8,14 @@
 #include <vector>
 
 #include "genomeFasta.h"
+#include "textStream.h"
+#include "allRecordsRule.h"
 
 namespace {
 
-std::FILE* fileWith(const std::string& content)
-{
-    std::FILE* file = std::tmpfile();
-    std::fwrite(content.data(), 1, content.size(), file);
-    std::rewind(file);
-    return file;
-}
-
 std::string firstRecord(const std::string& content)
 {
-    std::FILE* file = fileWith(content);
+    std::FILE* file = testing_support::textStream(content);
     std::string letters;
     const long count = common::readFirstRecordAfterFirstLine(file, &letters);
     std::rewind(file);
@@ -33,7 +27,7 @@ std::string firstRecord(const std::string& content)
 
 std::string allRecords(const std::string& content)
 {
-    std::FILE* file = fileWith(content);
+    std::FILE* file = testing_support::textStream(content);
     std::string letters = "left over";
     common::readAllRecordsWithoutHeadersOrBlanks(file, letters);
     std::fclose(file);
@@ -53,28 +47,6 @@ std::string firstRecordOfText(const std::string& text)
         const char c = text[k];
         if (c == '\n') continue;
         if (c == '\r' && k + 1 < text.size() && text[k + 1] == '\n') continue;
-        sequence += c;
-    }
-    return sequence;
-}
-
-// The all-records rule on the whole text, one character at a time.
-std::string allRecordsOfText(const std::string& text)
-{
-    std::string sequence;
-    bool inHeader = false;
-    for (std::size_t k = 0; k < text.size(); ++k) {
-        const char c = text[k];
-        if (inHeader) {
-            inHeader = c != '\n';
-            continue;
-        }
-        if (c == '\n' || c == ' ' || c == '\t') continue;
-        if (c == '\r' && k + 1 < text.size() && text[k + 1] == '\n') continue;
-        if (c == '>') {
-            inHeader = true;
-            continue;
-        }
         sequence += c;
     }
     return sequence;
@@ -202,8 +174,10 @@ TEST(GenomeRules, BlocksCutAnywhereGiveTheLettersOfTheWholeText)
             if (random() % 3 == 0) cuts.push_back(at);
         }
         ASSERT_EQ(readInBlocks(text, false, cuts), firstRecordOfText(text)) << "trial " << trial;
-        ASSERT_EQ(readInBlocks(text, true, cuts), allRecordsOfText(text)) << "trial " << trial;
-        ASSERT_EQ(readInBlocks(text, true, {}), allRecordsOfText(text)) << "trial " << trial;
+        ASSERT_EQ(readInBlocks(text, true, cuts), testing_support::lettersOfAllRecords(text))
+            << "trial " << trial;
+        ASSERT_EQ(readInBlocks(text, true, {}), testing_support::lettersOfAllRecords(text))
+            << "trial " << trial;
     }
 }
 
@@ -213,6 +187,7 @@ TEST(GenomeRules, AllRecordsReadFromAFileAsOnTheWholeText)
     std::mt19937 random(3141);
     for (int trial = 0; trial < 10; ++trial) {
         const std::string content = randomGenomeText(random, 300000);
-        ASSERT_EQ(allRecords(content), allRecordsOfText(content)) << "trial " << trial;
+        ASSERT_EQ(allRecords(content), testing_support::lettersOfAllRecords(content))
+            << "trial " << trial;
     }
 }

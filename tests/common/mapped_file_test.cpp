@@ -7,23 +7,12 @@
 #include <string>
 
 #include "mappedFile.h"
-
-namespace {
-
-std::FILE* fileWith(const std::string& content)
-{
-    std::FILE* file = std::tmpfile();
-    std::fwrite(content.data(), 1, content.size(), file);
-    std::rewind(file);
-    return file;
-}
-
-}  // namespace
+#include "textStream.h"
 
 TEST(MappedFile, ARegularFileWhole)
 {
     const std::string content = ">g\nACGT\n" + std::string(100000, 'C');
-    std::FILE* file = fileWith(content);
+    std::FILE* file = testing_support::textStream(content);
     {
         const common::MappedFile mapped(file);
         ASSERT_TRUE(mapped.mapped());
@@ -38,11 +27,11 @@ TEST(MappedFile, ARegularFileWhole)
 TEST(MappedFile, OtherStreamsAreLeftToBeRead)
 {
     // an empty file, a stream already being read, a pipe
-    std::FILE* empty = fileWith("");
+    std::FILE* empty = testing_support::textStream("");
     EXPECT_FALSE(common::MappedFile(empty).mapped());
     std::fclose(empty);
 
-    std::FILE* started = fileWith(">g\nACGT\n");
+    std::FILE* started = testing_support::textStream(">g\nACGT\n");
     std::fgetc(started);
     EXPECT_FALSE(common::MappedFile(started).mapped());
     EXPECT_EQ(std::fgetc(started), 'g');

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "fasta.h"
+#include "textStream.h"
 
 namespace {
 
@@ -13,17 +14,9 @@ struct Record {
     std::string name, comment, seq;
 };
 
-FILE* StreamOf(const std::string& text)
-{
-    FILE* f = std::tmpfile();
-    std::fwrite(text.data(), 1, text.size(), f);
-    std::rewind(f);
-    return f;
-}
-
 std::vector<Record> ReadAll(const std::string& text, std::vector<long>* offsets = nullptr)
 {
-    FILE* f = StreamOf(text);
+    FILE* f = testing_support::textStream(text);
     RewindFastaDB(f);
     FastaSequence* seq = NewFastaSequence();
     std::vector<Record> out;
@@ -161,7 +154,7 @@ TEST_F(FastaTest, SequenceGrowsBeyondInitialBuffer)
         text += line + "\n";
         expected += line;
     }
-    FILE* f = StreamOf(text);
+    FILE* f = testing_support::textStream(text);
     RewindFastaDB(f);
     FastaSequence* seq = NewFastaSequence();
     ASSERT_EQ(ReadFastaSequence(f, seq), 1);
@@ -182,7 +175,7 @@ TEST_F(FastaTest, OffsetsLeadBackToEveryRecord)
     for (size_t i = 0; i < offsets.size(); ++i)
         EXPECT_EQ(text[static_cast<size_t>(offsets[i])], '>');
 
-    FILE* f = StreamOf(text);
+    FILE* f = testing_support::textStream(text);
     FastaSequence* seq = NewFastaSequence();
     for (size_t i = recs.size(); i-- > 0;) {  // in reverse order
         seq->offset = offsets[i];
@@ -202,7 +195,7 @@ TEST_F(FastaTest, OffsetsLeadBackToEveryRecord)
 
 TEST_F(FastaTest, RewindForgetsPushedBackHeader)
 {
-    FILE* f = StreamOf(">a\nAC\n>b\nGT\n");
+    FILE* f = testing_support::textStream(">a\nAC\n>b\nGT\n");
     RewindFastaDB(f);
     FastaSequence* seq = NewFastaSequence();
     ASSERT_EQ(ReadFastaSequence(f, seq), 1);  // pushes ">b" back
@@ -227,7 +220,7 @@ TEST_F(FastaTest, WritingWrapsResiduesAtWidth)
     EXPECT_EQ(Written(seq, 50), "><no name> <no comment>\n");
     SetFastaTexts(kFastaTextsTamsil);
 
-    FILE* f = StreamOf(">s1 a comment\nACGTACGTAC\n");
+    FILE* f = testing_support::textStream(">s1 a comment\nACGTACGTAC\n");
     RewindFastaDB(f);
     ASSERT_EQ(ReadFastaSequence(f, seq), 1);
     std::fclose(f);

@@ -15,6 +15,7 @@
 #include "pelcorCurve.h"
 #include "pelcorStarts.h"
 #include "startStatistics.h"
+#include "textStream.h"
 
 namespace {
 
@@ -177,9 +178,7 @@ TEST(CurveReaderProperty, FileOfSeveralReadBlocksAsTheWholeText)
     while (text.size() < 700000) text += RandomCurveText(rng, 50, false);
     CurveByFrame whole;
     const long wholeResult = load_curve(text, 100, whole);
-    std::FILE* file = std::tmpfile();
-    std::fwrite(text.data(), 1, text.size(), file);
-    std::rewind(file);
+    std::FILE* file = testing_support::textStream(text);
     CurveByFrame read;
     EXPECT_EQ(load_curve_file(file, 100, read), wholeResult);
     EXPECT_EQ(std::ferror(file), 0);

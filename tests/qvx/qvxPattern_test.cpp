@@ -4,6 +4,7 @@
 #include <string>
 
 #include "qvxPattern.h"
+#include "textStream.h"
 
 namespace {
 
@@ -25,9 +26,7 @@ Pattern MakePattern(const std::string& text, int maxMismatch = 0)
 // Patterns read from the given file content, as "text/mismatches" items.
 std::vector<std::string> ReadAll(const std::string& content)
 {
-    std::FILE* stream = std::tmpfile();
-    std::fwrite(content.data(), 1, content.size(), stream);
-    std::rewind(stream);
+    std::FILE* stream = testing_support::textStream(content);
     std::vector<std::string> read;
     while (Pattern* pattern = ReadPattern(stream)) {
         read.push_back(pattern->text + "/" + std::to_string(pattern->maxMismatch));

@@ -7,6 +7,7 @@
 
 #include "fasta.h"
 #include "qvxRecordReader.h"
+#include "textStream.h"
 
 namespace {
 
@@ -49,14 +50,6 @@ std::string RandomFastaText(std::mt19937& random)
 
 using RecordPointer = std::unique_ptr<FastaSequence, FastaSequence* (*)(FastaSequence*)>;
 
-std::FILE* StreamOf(const std::string& text)
-{
-    std::FILE* stream = std::tmpfile();
-    std::fwrite(text.data(), 1, text.size(), stream);
-    std::rewind(stream);
-    return stream;
-}
-
 // Every record, call by call, must be the one the FASTA library reads:
 // return value, completeness, name, comment and residues, whatever the block
 // size (lines spanning blocks included).
@@ -72,8 +65,8 @@ TEST(ReadRecord, SameRecordsAsTheFastaLibrary)
     long records = 0;
     for (int round = 0; round < 1500; ++round) {
         const std::string text = RandomFastaText(random);
-        std::FILE* libraryStream = StreamOf(text);
-        std::FILE* readerStream = StreamOf(text);
+        std::FILE* libraryStream = testing_support::textStream(text);
+        std::FILE* readerStream = testing_support::textStream(text);
         RecordReader reader = NewRecordReader(readerStream, blockSizes[round % 5]);
         for (;;) {
             const int want = ReadFastaSequence(libraryStream, expected);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "matrix.h"
+#include "textStream.h"
 
 namespace {
 
@@ -59,9 +60,7 @@ std::string WriteToText(const MarkovMatrix* mat, int ascii)
 // message written on standard error in *message.
 int ReadFrom(const std::string& bytes, int ascii, MarkovMatrix* mat, std::string* message = nullptr)
 {
-    FILE* f = std::tmpfile();
-    std::fwrite(bytes.data(), 1, bytes.size(), f);
-    std::rewind(f);
+    FILE* f = testing_support::textStream(bytes);
     testing::internal::CaptureStderr();
     const int result = ReadMatrix(mat, ascii, f);
     const std::string err = testing::internal::GetCapturedStderr();
