@@ -24,7 +24,6 @@ and nothing else: no choice of the call model beyond the gates reaches more.
 """
 
 import argparse
-import bisect
 import sys
 
 import score_frameshifts as scoring
@@ -71,18 +70,15 @@ def group_of(pairs, evidence, least_score):
 
 
 def tally(pairs, sites, evidence, least_score):
-    by_strand = {}
-    for p in sorted(pairs, key=lambda p: p.site):
-        by_strand.setdefault((p.record, p.strand), []).append(p)
-    positions = {key: [p.site for p in near] for key, near in by_strand.items()}
+    index = scoring.SiteIndex(sites)
+    near = [[] for _ in sites]
+    for p in pairs:
+        for k in index.within(p.record, p.strand, p.site - scoring.MAX_DISTANCE, p.site + scoring.MAX_DISTANCE):
+            if p.direction == sites[k].direction:
+                near[k].append(p)
     counts = dict.fromkeys(GROUPS, 0)
-    for site in sites:
-        key = (site.record, site.strand)
-        at = positions.get(key, [])
-        lo = bisect.bisect_left(at, site.site - scoring.MAX_DISTANCE)
-        hi = bisect.bisect_right(at, site.site + scoring.MAX_DISTANCE)
-        near = [p for p in by_strand.get(key, [])[lo:hi] if p.direction == site.direction]
-        counts[group_of(near, evidence, least_score)] += 1
+    for serving in near:
+        counts[group_of(serving, evidence, least_score)] += 1
     return counts
 
 

@@ -26,9 +26,10 @@ Prints the weights as C++ constants and the figures of every run.
 
 import argparse
 import bisect
-import csv
 import math
 import sys
+
+import score_frameshifts as scoring
 
 PROG = "fit_frameshift_call"
 NEAR = 20            # nt between a positive locus's site and the planted site
@@ -43,10 +44,10 @@ NAMES = ("intercept", "score (clipped -5..10)", "smaller margin (clipped -5..15)
 
 
 def read_table(path):
-    with open(path) as f:
-        reader = csv.reader(f, delimiter="\t")
-        header = next(reader)
-        return [dict(zip(header, fields)) for fields in reader]
+    try:
+        return [row for _, row in scoring.read_rows(path, ())]
+    except scoring.InputError as e:
+        sys.exit("%s: %s" % (PROG, e))
 
 
 def read_loci(tsv, details):

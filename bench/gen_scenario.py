@@ -30,22 +30,15 @@ import re
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tools"))
-from genome_frames import (STOPS, direct_frame, find_orfs, frame_index,  # noqa: E402
-                           reverse_frame, revcomp, wrap)
+from genome_frames import (GENETIC_CODE, STOPS, direct_frame, find_orfs, frame_index,  # noqa: E402
+                           reverse_frame, revcomp, translate, wrap)
 
 CURVE_FIRST_ROW = 49      # position of the first curve row
 CURVE_STEP = 12           # nucleotides between two curve rows
 END_MARGIN = 400          # no gene this close to either end of the genome
 SCALE_ONE = 10000         # curve values are held as integers of 1/10000
 
-CODON_TABLE = {}
-for _i, _a in enumerate("FFLLSSSSYY**CC*WLLLLPPPPHHQQRRRRIIIMTTTTNNKKSSRRVVVVAAAADDEEGGGG"):
-    CODON_TABLE["TCAG"[_i // 16] + "TCAG"[(_i // 4) % 4] + "TCAG"[_i % 4]] = _a
-SENSE = sorted(c for c, a in CODON_TABLE.items() if a != "*")
-
-
-def translate(seq):
-    return "".join(CODON_TABLE[seq[k:k + 3]] for k in range(0, len(seq) - 2, 3))
+SENSE = sorted(c for c, a in GENETIC_CODE.items() if a != "*")
 
 
 class Gene:

@@ -23,19 +23,9 @@ import random
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tools"))
-from genome_frames import find_orfs, frame_of, revcomp, wrap  # noqa: E402
+from genome_frames import find_orfs, frame_of, revcomp, translate, wrap  # noqa: E402
 
-CODONS = "FFLLSSSSYY**CC*WLLLLPPPPHHQQRRRRIIIMTTTTNNKKSSRRVVVVAAAADDEEGGGG"
 AMINO_ACIDS = "ACDEFGHIKLMNPQRSTVWY"
-
-
-def translate(seq):
-    index = {"T": 0, "C": 1, "A": 2, "G": 3}
-    out = []
-    for k in range(0, len(seq) - 2, 3):
-        a, b, c = (index.get(x, -1) for x in seq[k:k + 3])
-        out.append("X" if min(a, b, c) < 0 else CODONS[16 * a + 4 * b + c])
-    return "".join(out).rstrip("*")
 
 
 def read_genome(path):
@@ -98,7 +88,7 @@ def write_proteins(out, genome, orfs, count):
     with open(os.path.join(out, "proteins.fa"), "w") as handle:
         for number, (begin, end, strand) in enumerate(sorted(longest), 1):
             dna = genome[begin - 1:end]
-            protein = translate(dna if strand > 0 else revcomp(dna))
+            protein = translate(dna if strand > 0 else revcomp(dna)).rstrip("*")
             residues += len(protein)
             handle.write(">orf%05d %d..%d %s\n%s" % (number, begin, end, "+-"[strand < 0],
                                                     wrap(protein)))

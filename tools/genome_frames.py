@@ -1,5 +1,6 @@
 """Frames, strands and sequence text shared by the synthetic genome generators
-(examples/generate_example.py and bench/gen_scenario.py). Python 3 standard
+(examples/generate_example.py and bench/gen_scenario.py) and the benchmark's
+inputs (bench/peer_inputs.py). Python 3 standard
 library only.
 
 Coordinates are 1-based and inclusive. A CDS's frame is +1..+3 on the direct
@@ -12,11 +13,21 @@ import re
 
 STOPS = ("TAA", "TAG", "TGA")
 COMPLEMENT = str.maketrans("ACGTacgt", "TGCAtgca")
+# The standard genetic code (table 11): codon -> amino acid, stops as *.
+_AMINO_ACIDS_TCAG = "FFLLSSSSYY**CC*WLLLLPPPPHHQQRRRRIIIMTTTTNNKKSSRRVVVVAAAADDEEGGGG"
+GENETIC_CODE = {a + b + c: _AMINO_ACIDS_TCAG[16 * i + 4 * j + k]
+                for i, a in enumerate("TCAG") for j, b in enumerate("TCAG") for k, c in enumerate("TCAG")}
 
 
 def revcomp(seq):
     """Reverse complement."""
     return seq.translate(COMPLEMENT)[::-1]
+
+
+def translate(seq):
+    """The codons of `seq` as amino acids (a stop is *), X for a codon with a
+    letter other than A, C, G, T."""
+    return "".join(GENETIC_CODE.get(seq[k:k + 3], "X") for k in range(0, len(seq) - 2, 3))
 
 
 def direct_frame(begin):

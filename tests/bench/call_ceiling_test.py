@@ -12,6 +12,7 @@ import unittest
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "bench"))
 import call_ceiling  # noqa: E402
 import score_frameshifts as score  # noqa: E402
+from bench_tables import write_table  # noqa: E402
 
 # One planted site per group, 10 kb apart on one record and strand.
 TRUTH = [("r1", "+", k * 10000, k * 10000 + 1500, k * 10000 + 700, "insertion", "+1") for k in range(1, 6)]
@@ -27,13 +28,6 @@ PAIRS = [
 ]
 TABLE_COLUMNS = ("record", "strand", "site", "direction", "score", "call")
 DETAIL_COLUMNS = ("record", "strand", "site", "score", "up_odds", "down_odds", "up_margin", "down_margin")
-
-
-def write_table(path, columns, rows):
-    with open(path, "w") as out:
-        out.write("\t".join(columns) + "\n")
-        for row in rows:
-            out.write("\t".join(str(v) for v in row) + "\n")
 
 
 class CallCeilingTest(unittest.TestCase):

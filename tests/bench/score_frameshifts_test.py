@@ -12,6 +12,7 @@ import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "bench"))
 import score_frameshifts as score  # noqa: E402
+from bench_tables import write_table  # noqa: E402
 
 TRUTH = [
     ("r1", "+", 1000, 2500, 1800, "insertion", "+1"),
@@ -29,13 +30,6 @@ def locus_row(record, strand, start, end, kind="OVERLAPPING", strength="STRONG",
 def call_row(record, strand, site, direction, call="frameshift"):
     return locus_row(record, strand, site - 20, site + 20, kind="", strength="",
                      call=(site, direction, "1.5", call))
-
-
-def write_table(path, columns, rows):
-    with open(path, "w") as out:
-        out.write("\t".join(columns) + "\n")
-        for row in rows:
-            out.write("\t".join(str(v) for v in row) + "\n")
 
 
 def run_main(argv):

@@ -9,6 +9,7 @@ import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "bench"))
 import score_frameshifts as score  # noqa: E402
+from bench_tables import write_table  # noqa: E402
 import site_overlaps  # noqa: E402
 
 # Gene 1000..2500 (+): its first frame is open 1000..1850 (the up part; an
@@ -29,13 +30,6 @@ TRUTH = [
     ("r1", "+", 20000, 21000, 20500, "deletion", "-1"),  # no open frames listed
 ]
 FOUND = [("r1", "+", 1600, 1850, "OVERLAPPING", "STRONG", "u", 1000, 1850, 1, "d", 1600, 2500, 2)]
-
-
-def write_table(path, columns, rows):
-    with open(path, "w") as out:
-        out.write("\t".join(columns) + "\n")
-        for row in rows:
-            out.write("\t".join(str(v) for v in row) + "\n")
 
 
 class SiteOverlapsTest(unittest.TestCase):
